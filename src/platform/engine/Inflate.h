@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace engine {
+
+/// The bytes of a zlib or gzip stream; none when it is corrupt, cut short or longer than `limit`.
+/// `sizeHint` only saves regrowing: a hint that the stream cannot fill reserves no memory.
+std::vector<uint8_t> Inflate(std::span<const uint8_t> packed, size_t sizeHint,
+                             size_t limit = INT32_MAX);
+
+}  // namespace engine
