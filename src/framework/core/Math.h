@@ -1,0 +1,31 @@
+#pragma once
+
+#include <algorithm>
+#include <limits>
+#include <numbers>
+
+namespace QLX {
+
+inline constexpr float kPi = std::numbers::pi_v<float>;
+inline constexpr float kHalfPi = kPi / 2;
+inline constexpr float kTwoPi = kPi * 2;
+
+inline constexpr float kFloatEpsilon = std::numeric_limits<float>::epsilon();     ///< 2^-23
+inline constexpr double kDoubleEpsilon = std::numeric_limits<double>::epsilon();  ///< 2^-52
+
+template <typename T>
+constexpr void Clamp(T& value, std::type_identity_t<T> low, std::type_identity_t<T> high) {
+    if (value < low) {
+        value = low;
+    } else if (value > high) {
+        value = high;
+    }
+}
+
+/// The smaller of the two, but not below 0.
+template <typename T>
+constexpr T GetClamped(T value, std::type_identity_t<T> high) {
+    return std::max(T{}, std::min(value, high));
+}
+
+}  // namespace QLX
