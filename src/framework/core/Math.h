@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 #include <numbers>
 
@@ -26,6 +27,19 @@ constexpr void Clamp(T& value, std::type_identity_t<T> low, std::type_identity_t
 template <typename T>
 constexpr T GetClamped(T value, std::type_identity_t<T> high) {
     return std::max(T{}, std::min(value, high));
+}
+
+/// Whether `value` is nearer to 0 than its type's epsilon.
+template <typename T>
+constexpr bool IsZero(T value) {
+    return value > -std::numeric_limits<T>::epsilon() && value < std::numeric_limits<T>::epsilon();
+}
+
+/// The smallest power of two from 2 up that is at least `value`, or -1 when no int holds it.
+constexpr int NextPowerOf2(int value) {
+    constexpr int kLargest = 1 << 30;
+    if (value > kLargest) return -1;
+    return static_cast<int>(std::bit_ceil<unsigned>(std::max(value, 2)));
 }
 
 }  // namespace QLX

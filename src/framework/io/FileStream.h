@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdio>
+#include <memory>
+#include <span>
+
+#include "framework/io/IIOStream.h"
+
+namespace QLX {
+
+/// The device's file system, and the one file of it that this object has open: `Open` and
+/// `Create` close any earlier file and return the object itself.
+class FileStream : public IIOStreamCreator, public IIOStream {
+public:
+    /// Never makes a file, whatever the access.
+    IIOStream* Open(const FileName& name, StreamAccess access) override;
+    /// Null stands for this object's stream. False when no file was open or its last bytes could
+    /// not be written.
+    bool Close(IIOStream* stream) override;
+    /// Opens for reading and writing, making the file and the last level of its directory as
+    /// needed. Only a directory that cannot be made gives null, so test `IsOpen` as well.
+    IIOStream* Create(const FileName& name) override;
+    /// As `Create`, but empties an existing file. To save data, prefer `ReplaceFile`.
+    virtual IIOStream* CreateNew(const FileName& name);
+    bool Delete(const FileName& name) override;
+    bool Exists(const FileName& name) override;
+    bool Rename(const FileName& from, const FileName& to) override;
+
+    const FileName& GetName() const override { return m_name; }
+    int Read(void* buffer, unsigned count) override;
+    int Write(const void* data, unsigned count) override;
+    int Seek(int offset, StreamSeek origin) override;
+    int GetOffset() const override;
+    int GetSize() const override;
+    bool IsReadable() const override { return (m_access & ACCESS_READ) != 0; }
+    bool IsWritable() const override { return (m_access & ACCESS_WRITE) != 0; }
+    bool IsOpen() const override { return m_file != nullptr; }
+
+    /// Waits until what was written is on the disk.
+    bool Flush();
+
+private:
+    struct Closer {
+        void operator()(std::FILE* file) const { std::fclose(file); }
+    };
+
+    void Prepare(const FileName& name, StreamAccess access);
+    bool OpenInMode(const char* mode);
+
+    FileName m_name;
+    std::unique_ptr<std::FILE, Closer> m_file;
+    StreamAccess m_access = ACCESS_READ;
+};
+
+/// Makes `bytes` the content of a file in one step: after a failure or a power cut, the earlier
+/// file is still whole. Makes the last level of the directory as needed.
+[[nodiscard]] bool ReplaceFile(const FileName& name, std::span<const unsigned char> bytes);
+
+}  // namespace QLX
