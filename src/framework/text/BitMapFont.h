@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "framework/core/Array.h"
+#include "framework/text/Font.h"
+#include "framework/text/KerningData.h"
+
+namespace QLX {
+
+/// A font whose glyphs are rectangles of one texture. Characters are told apart by 16 bits.
+class BitMapFont : public Font {
+public:
+    BitMapFont(const ResourceParams& params, ITexture* glyphTexture)
+        : Font(params), m_glyphTexture(glyphTexture) {}
+
+    /// Reads a font file (see FontFile.h). A damaged file, or the lack of a glyph texture, gives
+    /// false and leaves a font without glyphs.
+    bool Load(IIOStream& stream);
+    /// Says where in the texture the picture that the file describes has been packed.
+    void SetTexturePacking(int x, int y, int width, int height);
+    void ScaleGlyphs(float scale);
+
+    const Glyph& GetGlyph(wchar_t character) const override;
+    bool IsValidGlyph(wchar_t character) const;
+    float GetKerning(wchar_t first, wchar_t second) const override;
+
+    ITexture* GetGlyphMap() const { return m_glyphTexture; }
+    uint32_t GetColor() const { return m_color; }
+    void SetColor(uint32_t color) { m_color = color; }
+
+private:
+    bool LoadGlyphs(IIOStream& stream, int count);
+    void Store(uint16_t index, const Glyph& glyph);
+    const Glyph* Find(wchar_t character) const;
+
+    uint32_t m_color = 0;
+    /// Indexed by character; null where there is no glyph.
+    Array<std::unique_ptr<Glyph>> m_glyphs;
+    Glyph m_fallback;
+    ITexture* m_glyphTexture;
+    KerningData m_kerning;
+};
+
+}  // namespace QLX
