@@ -14,7 +14,6 @@ namespace {
 
 /// The wide formatter fails alike on a short buffer and on a bad format, so growth has to end.
 constexpr int kMaxGuessedCells = 4096;
-constexpr wchar_t kIdeographicSpace = 0x3000;
 
 int LengthOf(const char* text) {
     return static_cast<int>(std::strlen(text));
@@ -38,10 +37,6 @@ char Lower(char c) {
 
 wchar_t Lower(wchar_t c) {
     return static_cast<wchar_t>(std::towlower(c));
-}
-
-bool IsBlank(wchar_t c) {
-    return (c >= L'\t' && c <= L'\r') || c == L' ' || c == kIdeographicSpace;
 }
 
 }  // namespace
@@ -159,13 +154,13 @@ void CString<T>::Trim() {
 
 template <typename T>
 void CString<T>::TrimLeft() {
-    const T* first = std::find_if_not(begin(), end(), IsBlank);
+    const T* first = std::find_if_not(begin(), end(), IsWhiteSpace);
     *this = View{first, static_cast<int>(end() - first)};
 }
 
 template <typename T>
 void CString<T>::TrimRight() {
-    while (m_length > 0 && IsBlank((*this)[m_length - 1])) SetLength(m_length - 1);
+    while (m_length > 0 && IsWhiteSpace((*this)[m_length - 1])) SetLength(m_length - 1);
 }
 
 template <typename T>

@@ -26,6 +26,11 @@ constexpr wchar_t Widen(char byte) {
     return static_cast<wchar_t>((static_cast<unsigned char>(byte) ^ kSignBit) - kSignBit);
 }
 
+/// Tab to carriage return, the space and the ideographic space.
+constexpr bool IsWhiteSpace(wchar_t c) {
+    return (c >= L'\t' && c <= L'\r') || c == L' ' || c == L'\u3000';
+}
+
 /// The low 32 bits of an address.
 inline unsigned PtrToUInt(const void* pointer) {
     return static_cast<unsigned>(reinterpret_cast<uintptr_t>(pointer));
