@@ -6,6 +6,7 @@
 #include "framework/core/Singleton.h"
 
 /// Every text that the player sees, by id. In a text, "#Name" stands for the text of that id.
+/// A name that is unknown, or that leads back to the text it stands in, is left as it is.
 class GameStrings : public QLX::Singleton<GameStrings> {
 public:
     using Text = QLX::CString<wchar_t>;
@@ -16,7 +17,7 @@ public:
     void SetNumber(const wchar_t* id, int value);
 
     /// The text with its variables expanded afresh, or the empty text for an unknown id. The
-    /// reference lasts until the next `Set`, or the next `Get` that involves the same id.
+    /// reference lasts until the next `Set`, or the next `Get` of the same id.
     const Text& Get(const wchar_t* id);
     const Text& GetSource(const wchar_t* id) const;
 
@@ -31,13 +32,15 @@ private:
         bool expanding = false;
     };
 
-    /// -1 for an unknown id.
-    int FindRow(const wchar_t* id) const;
+    static constexpr int kBuckets = 1024;
+
     void ParseVar(int row);
+    void AppendExpansion(StringVar& var, Text& out, int& variablesLeft);
+    StringVar* FindVariable(Text::View name);
 
     Text m_empty;
-    mutable Text m_name;
-    QLX::HashMap<Text, int> m_index{1024};
+    Text m_name;  ///< Kept so that expanding allocates nothing.
+    QLX::HashMap<Text, int> m_index{kBuckets};
     QLX::Array<StringVar> m_rows;
 };
 

@@ -20,6 +20,8 @@ class SaveState : public QLX::Singleton<SaveState> {
 public:
     /// How many challenges a location can have.
     static constexpr int kMaxChallenges = 8;
+    /// Locations and heroes with a higher index are taken for damage in the data.
+    static constexpr int kMaxIndex = 1023;
 
     /// The header of one block of the save file.
     struct DataBlock {
@@ -57,7 +59,7 @@ public:
     void EditStatData(auto change) { m_stats.Edit(change); }
     void EditRoundData(auto change) { m_round.Edit(change); }
 
-    /// Any index may be asked about; a negative one is never unlocked or marked.
+    /// Any index may be asked about; one outside the limits above is never unlocked or marked.
     bool IsLocationUnlocked(int location) const;
     bool IsHeroUnlocked(int hero) const;
     void UnlockLocation(int location);
@@ -73,6 +75,8 @@ public:
     void SetTimer(TimerType timer, double seconds);
     void AddTime(TimerType timer, double seconds);
     double GetTime(TimerType timer) const;
+    /// What the play timer will read in `seconds`, as `UserData` stores such a time.
+    uint32_t GetPlayTimeIn(double seconds) const;
 
     /// Not whole when the stream refused some of the bytes.
     Transfer Serialize(QLX::IIOStream& stream) const;
