@@ -154,7 +154,7 @@ public:
     }
     /// Grows to exactly `capacity`; never shrinks.
     void EnsureCapacity(int capacity) {
-        if (capacity <= m_capacity) return;
+        if (capacity <= 0 || capacity <= m_capacity) return;
         T* items = std::allocator<T>().allocate(capacity);
         std::uninitialized_move(begin(), end(), items);
         std::destroy(begin(), end());
