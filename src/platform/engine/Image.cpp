@@ -1,0 +1,54 @@
+#include "platform/engine/Image.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+namespace engine {
+namespace {
+
+using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+SurfacePtr Own(SDL_Surface* surface) {
+    return {surface, SDL_FreeSurface};
+}
+
+}  // namespace
+
+Image::Image(Size imageSize) : size(imageSize), pixels(Pitch() * imageSize.height) {}
+
+void Image::FlipVertically() {
+    if (pixels.empty()) return;
+    for (int top = 0, bottom = size.height - 1; top < bottom; ++top, --bottom) {
+        std::swap_ranges(At(0, top), At(0, top) + Pitch(), At(0, bottom));
+    }
+}
+
+std::optional<Image> DecodeImage(std::span<const uint8_t> encoded) {
+    if (encoded.empty() || encoded.size() > INT32_MAX) return std::nullopt;
+    SDL_RWops* source = SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size()));
+    SurfacePtr surface = Own(IMG_Load_RW(source, /*freesrc=*/1));
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        surface = Own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    if (!surface || surface->w <= 0 || surface->h <= 0) return std::nullopt;
+
+    Image image({surface->w, surface->h});
+    const auto* rows = static_cast<const uint8_t*>(surface->pixels);
+    for (int y = 0; y < surface->h; ++y) {
+        std::memcpy(image.At(0, y), rows + static_cast<size_t>(y) * surface->pitch, image.Pitch());
+    }
+    return image;
+}
+
+bool SavePng(const Image& image, const std::string& path) {
+    if (image.pixels.empty()) return false;
+    const SurfacePtr surface = Own(SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<uint8_t*>(image.pixels.data()), image.size.width, image.size.height,
+        8 * Image::kBytesPerPixel, static_cast<int>(image.Pitch()), SDL_PIXELFORMAT_RGBA32));
+    return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Geometry.h"
+
+namespace engine {
+
+/// Packed rows from the top down; a pixel is the bytes R, G, B, A, not premultiplied.
+struct Image {
+    static constexpr int kBytesPerPixel = 4;
+
+    Size size;
+    std::vector<uint8_t> pixels;
+
+    Image() = default;
+    /// Transparent black.
+    explicit Image(Size imageSize);
+
+    size_t Pitch() const { return static_cast<size_t>(size.width) * kBytesPerPixel; }
+    uint8_t* At(int x, int y) { return &pixels[y * Pitch() + x * kBytesPerPixel]; }
+    const uint8_t* At(int x, int y) const { return &pixels[y * Pitch() + x * kBytesPerPixel]; }
+    void FlipVertically();
+
+    bool operator==(const Image&) const = default;
+};
+
+/// Decodes a PNG, a JPEG or another common format.
+std::optional<Image> DecodeImage(std::span<const uint8_t> encoded);
+
+bool SavePng(const Image& image, const std::string& path);
+
+}  // namespace engine
