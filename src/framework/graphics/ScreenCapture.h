@@ -1,0 +1,15 @@
+#pragma once
+
+namespace QLX {
+
+class Surface;
+
+/// Makes `surface` a 32-bit copy of the screen's rectangle whose lower left corner is (x, y),
+/// counted from the screen's lower left.
+void CaptureScreen(int x, int y, int width, int height, Surface& surface);
+
+/// Has the next frame saved in the writable directory as "screen000.png", "screen001.png" and so
+/// on.
+void SaveScreenShot();
+
+}  // namespace QLX

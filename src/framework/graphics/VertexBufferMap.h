@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cassert>
+#include <cstdint>
+#include <span>
+
+#include "framework/graphics/VertexBuffer.h"
+
+namespace QLX {
+
+/// A range of a vertex buffer. It is valid until the buffer moves on to the next frame or loses
+/// its context. A range of a pooled buffer is freed with its last copy, which the buffer must
+/// outlive.
+class VertexBufferMap {
+public:
+    VertexBufferMap() = default;
+    VertexBufferMap(const VertexBufferMap& other) : m_range(other.m_range) { AddReference(); }
+    ~VertexBufferMap() { Release(); }
+
+    VertexBufferMap& operator=(const VertexBufferMap& other) {
+        if (this == &other) return *this;
+        Release();
+        m_range = other.m_range;
+        AddReference();
+        return *this;
+    }
+
+    void Release() {
+        if (m_range.pooled) m_range.buffer->ReleaseMap(m_range.generation, m_range.first);
+        m_range = {};
+    }
+
+    bool IsValid() const {
+        return m_range.buffer && m_range.buffer->IsMapValid(m_range.generation);
+    }
+    int GetFirst() const { return m_range.first; }
+    int GetCount() const { return m_range.count; }
+
+    /// `count` vertices from `offset`, marked for upload. `T` has the buffer's layout. None when
+    /// the map is invalid, and never more than the range holds.
+    template <typename T>
+    std::span<T> Iterate(int offset, int count) const {
+        if (!IsValid() || offset < 0) return {};
+        count = std::min(count, m_range.count - offset);
+        if (count <= 0) return {};
+        VertexBuffer& buffer = *m_range.buffer;
+        assert(static_cast<int>(sizeof(T)) == buffer.GetTraits().stride);
+        const int first = m_range.first + offset;
+        buffer.Desynchronize(first, count);
+        return {reinterpret_cast<T*>(buffer.m_data.GetBytes()) + first, static_cast<size_t>(count)};
+    }
+    /// To the end of the range.
+    template <typename T>
+    std::span<T> Iterate(int offset = 0) const {
+        return Iterate<T>(offset, m_range.count);
+    }
+
+private:
+    friend class VertexBuffer;
+
+    struct Range {
+        VertexBuffer* buffer = nullptr;
+        int first = 0;
+        int count = 0;
+        uint32_t generation = 0;
+        bool pooled = false;
+    };
+
+    VertexBufferMap(VertexBuffer& buffer, int first, int count)
+        : m_range{&buffer, first, count, buffer.m_generation,
+                  buffer.GetUsage() != BufferUsage::Stream} {
+        AddReference();
+    }
+
+    void AddReference() const {
+        if (m_range.pooled) m_range.buffer->AddMapRef(m_range.generation, m_range.first);
+    }
+
+    Range m_range;
+};
+
+}  // namespace QLX
