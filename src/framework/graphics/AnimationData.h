@@ -54,5 +54,8 @@ struct AnimationData {
 
 /// The registered animation of that name; all zero when there is none.
 AnimationData GetAnimResource(const char* name);
+inline void GetAnimResource(const char* name, AnimationData& out) {
+    out = GetAnimResource(name);
+}
 
 }  // namespace QLX

@@ -48,7 +48,7 @@ private:
 /// `FindResource<Font>(L"title")`.
 template <typename T, typename Char>
 T* FindResource(const Char* name) {
-    return dynamic_cast<T*>(Resources::GetInstance().Get(name));
+    return dynamic_cast<T*>(Resources::GetInstance()->Get(name));
 }
 
 }  // namespace QLX
