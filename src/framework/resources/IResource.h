@@ -12,9 +12,9 @@ public:
     virtual ~IResource() = default;
 
     /// The registry keys on this pointer, so it stays valid while the resource lives.
-    virtual const wchar_t* GetName() const;
+    virtual const wchar_t* GetName() const { return m_params.GetName().GetString(); }
     /// The file that the resource came from, or an empty text.
-    virtual const wchar_t* GetPath() const;
+    virtual const wchar_t* GetPath() const { return m_params.GetParamValue(L"path").GetString(); }
     virtual void Invalidate() {}
     virtual void Restore() {}
 

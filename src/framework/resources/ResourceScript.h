@@ -12,7 +12,7 @@ class XMLNode;
 /// type "group" stands for the entries of the element that its path names.
 class ResourceScript {
 public:
-    int GetResourceCount() const;
+    int GetResourceCount() const { return m_entries.GetCount(); }
     const ResourceParams& GetParams(int index) const { return m_entries[index]; }
     const Array<ResourceParams>& GetEntries() const { return m_entries; }
     void Clear() { m_entries.RemoveAll(); }
@@ -33,9 +33,8 @@ public:
 
 private:
     void ParseNode(const XMLNode* node);
-    void ParseElement(const XMLNode& element, const XMLNode& owner);
+    void ParseElement(const XMLNode& element);
     bool Contains(const ResourceParams& entry) const;
-    void RemoveWhere(const ResourceScript& other, bool shared);
 
     Array<ResourceParams> m_entries;
     /// The elements whose groups are being resolved; a group that leads back to one is ignored.

@@ -16,7 +16,7 @@ namespace QLX {
 class Resources : public Singleton<Resources> {
 public:
     Resources();
-    ~Resources();
+    ~Resources() override;
 
     /// Takes the resource over, unless its name is taken: then it stays the caller's.
     bool Add(std::unique_ptr<IResource>&& resource);
@@ -37,6 +37,8 @@ public:
     void Restore() {}
 
 private:
+    IResource* Lookup(const wchar_t* name) const;
+
     HashMap<const wchar_t*, IResource*> m_index;
     Array<std::unique_ptr<IResource>> m_resources;
     /// Kept so that a lookup by a narrow name allocates nothing.
