@@ -48,4 +48,11 @@ struct FontFileGlyph {
 };
 static_assert(sizeof(FontFileGlyph) == 56);
 
+/// False for a NaN and for what no font measures: the mark of a damaged record.
+template <typename... Number>
+constexpr bool ArePlausibleMeasures(Number... measures) {
+    constexpr int kLimit = 1 << 16;
+    return ((measures >= -kLimit && measures <= kLimit) && ...);
+}
+
 }  // namespace QLX

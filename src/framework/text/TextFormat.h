@@ -83,7 +83,6 @@ private:
 
     void ApplyFilter();
     float GetAdvance(const Glyph& glyph) const;
-    bool IsLevel() const;
 
     const Font* m_font = nullptr;
     TRect<int> m_bounds{0, 0, 1, 1};

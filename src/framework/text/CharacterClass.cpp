@@ -1,0 +1,56 @@
+#include "framework/text/CharacterClass.h"
+
+#include <algorithm>
+#include <array>
+
+namespace QLX {
+namespace {
+
+struct Block {
+    wchar_t first;
+    wchar_t last;
+
+    constexpr bool Contains(wchar_t c) const { return c >= first && c <= last; }
+};
+
+constexpr Block kCjk{0x3000, 0xD7AF};
+constexpr Block kCjkCompatibility{0xF900, 0xFAFF};
+constexpr Block kFullAndHalfWidthForms{0xFF00, 0xFFDC};
+constexpr Block kHangulJamo{0x3130, 0x318F};
+constexpr Block kHangulSyllables{0xAC00, 0xD7A3};
+
+/// Closing punctuation, units and small kana.
+constexpr auto kNeverBeginning = std::to_array<wchar_t>(
+    {0x0021, 0x0022, 0x0025, 0x0029, 0x002C, 0x002E, 0x003A, 0x003B, 0x003F, 0x005D, 0x007D, 0x00B0,
+     0x00B7, 0x2013, 0x2014, 0x2019, 0x201D, 0x2022, 0x2026, 0x2027, 0x2032, 0x2033, 0x2103, 0x3001,
+     0x3002, 0x3009, 0x300B, 0x300D, 0x300F, 0x3011, 0x3015, 0x301E, 0x3041, 0x3043, 0x3045, 0x3047,
+     0x3049, 0x3063, 0x3083, 0x3085, 0x3087, 0x308E, 0x30A1, 0x30A3, 0x30A5, 0x30A7, 0x30A9, 0x30C3,
+     0x30E3, 0x30E5, 0x30E7, 0x30EE, 0x30FC, 0xFE30, 0xFE50, 0xFE51, 0xFE52, 0xFE54, 0xFE55, 0xFE56,
+     0xFE57, 0xFE5A, 0xFE5C, 0xFE5E, 0xFF01, 0xFF05, 0xFF09, 0xFF0C, 0xFF0E, 0xFF1A, 0xFF1B, 0xFF1F,
+     0xFF3D, 0xFF5D, 0xFF61, 0xFF64, 0xFF70, 0xFF9E, 0xFF9F, 0xFFE0});
+
+/// Opening punctuation and currency signs.
+constexpr auto kNeverEnding =
+    std::to_array<wchar_t>({0x0022, 0x0024, 0x0028, 0x005B, 0x005C, 0x007B, 0x2018, 0x201C, 0x2035,
+                            0x3008, 0x300A, 0x300C, 0x300E, 0x3010, 0x3014, 0x301D, 0xFE59, 0xFE5B,
+                            0xFE5D, 0xFF04, 0xFF08, 0xFF3B, 0xFF5B, 0xFFE1, 0xFFE5, 0xFFE6});
+
+static_assert(std::is_sorted(kNeverBeginning.begin(), kNeverBeginning.end()));
+static_assert(std::is_sorted(kNeverEnding.begin(), kNeverEnding.end()));
+
+}  // namespace
+
+bool IsEastAsianChar(wchar_t c) {
+    if (kHangulJamo.Contains(c) || kHangulSyllables.Contains(c)) return false;
+    return kCjk.Contains(c) || kCjkCompatibility.Contains(c) || kFullAndHalfWidthForms.Contains(c);
+}
+
+bool IsBeginningChar(wchar_t c) {
+    return !std::binary_search(kNeverBeginning.begin(), kNeverBeginning.end(), c);
+}
+
+bool IsEndingChar(wchar_t c) {
+    return !std::binary_search(kNeverEnding.begin(), kNeverEnding.end(), c);
+}
+
+}  // namespace QLX
