@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "framework/core/Array.h"
@@ -19,13 +20,22 @@ struct MeshVertex {
     bool operator==(const MeshVertex&) const = default;
 };
 
+struct BoundingBox {
+    Vec3 min;
+    Vec3 max;
+
+    void Include(const Vec3& point) {
+        min = VecZip(min, point, [](float a, float b) { return std::min(a, b); });
+        max = VecZip(max, point, [](float a, float b) { return std::max(a, b); });
+    }
+};
+
 /// A model flattened for drawing.
 struct MeshData {
     /// Three to a triangle.
     Array<int> indices;
     Array<MeshVertex> vertices;
-    Vec3 boundsMin;
-    Vec3 boundsMax;
+    BoundingBox bounds;
 
     /// The model's final geometry must be current.
     void Initialize(const Model& model);

@@ -28,10 +28,15 @@ struct ModelVertex {
 };
 
 struct ModelFace {
-    std::array<int32_t, 3> vertices{};
+    static constexpr int kCorners = 3;
+
+    std::array<int32_t, kCorners> vertices{};
     /// Zero until `CalculateFaceNormals`.
     Vec3 normal;
 };
+
+/// The unit normal of a face with these corners: (p2 - p0) x (p1 - p0).
+Vec3 CalculateFaceNormal(const Vec3& p0, const Vec3& p1, const Vec3& p2);
 
 /// The joints that move one position.
 struct ModelSkin {
@@ -130,6 +135,8 @@ public:
     void AddFace(std::span<const ModelVertex> corners);
     void AddFace(std::span<const int> vertexIndices);
     void AddFace(const int* vertexIndices, int count);
+    /// For corners that come from a file: adds nothing unless `IsValidVertex` holds for each.
+    void AddFaceIfValid(std::span<const ModelVertex> corners);
     /// Ignores an index out of range.
     void RemoveFace(int index);
     void RemoveAllFaces() { m_faces.RemoveAll(); }
@@ -145,7 +152,7 @@ public:
     /// Skins and transforms the positions and normals, then rebuilds the mesh data.
     void CalcFinalGeometry();
     void CalcMeshData() { m_meshData.Initialize(*this); }
-    /// (p2 - p0) x (p1 - p0) of each face's final positions, normalised.
+    /// From the final positions.
     void CalculateFaceNormals();
     int GetGeomVertexCount() const { return m_geomVertices.GetCount(); }
     int GetGeomIndex(int vertex) const { return m_geomIndices[vertex]; }
@@ -155,6 +162,8 @@ public:
     const Vec3& GetGeomNormal(int geomIndex) const { return m_finalNormals[geomIndex]; }
     /// The final position of a model vertex.
     const Vec3& GetVertexPos(int vertex) const { return GetGeomPos(GetGeomIndex(vertex)); }
+    /// A model vertex as it is drawn. A missing normal or texture coordinate is zero.
+    MeshVertex GetMeshVertex(int vertex, uint32_t fallbackColor) const;
     MeshData& GetMeshData() { return m_meshData; }
     const MeshData& GetMeshData() const { return m_meshData; }
 
@@ -208,12 +217,13 @@ public:
     int Deserialize(IIOStream& stream);
 
 private:
+    void AppendSkeleton(const Model& other);
     void AppendVertex(const ModelVertex& vertex);
     void SetGeomIndex(int vertex, int geomIndex);
     Joint& EnsureJoint(int joint);
     bool DescendsFrom(int joint, int ancestor) const;
-    template <typename Move>
-    Vec3 Skin(int position, const Vec3& rest, Move move) const;
+    /// `move` is `TransformPos` or `TransformVec`.
+    Vec3 CalcFinal(int position, const Vec3& rest, void (Transform::*move)(Vec3&) const) const;
 
     template <typename Self, typename Archive>
     static void TransferSections(Self& model, Archive& archive);
