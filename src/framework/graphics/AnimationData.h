@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/core/Vector.h"
+
 namespace QLX {
 
 class ITexture;
@@ -43,6 +45,7 @@ struct AnimationData {
     /// Takes margins, in pixels, off the frame. The origin stays on its pixel.
     void Contract(int left, int top, int right, int bottom);
 
+    Vec2 GetSize() const { return {static_cast<float>(width), static_cast<float>(height)}; }
     /// The top left corner of a frame. Frames past the grid wrap round.
     float GetU(int frame) const { return framesX > 1 ? u + (frame % framesX) * du : u; }
     float GetV(int frame) const {
