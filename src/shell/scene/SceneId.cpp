@@ -1,0 +1,30 @@
+#include "shell/scene/SceneId.h"
+
+namespace {
+
+SCENEID g_nextScene = SCENEID::None;
+SCENEID g_currScene = SCENEID::None;
+SCENEID g_prevScene = SCENEID::None;
+
+}  // namespace
+
+void SetNextScene(SCENEID id) {
+    g_nextScene = id;
+}
+
+SCENEID GetNextScene() {
+    return g_nextScene;
+}
+
+void SetCurrScene(SCENEID id) {
+    g_prevScene = g_currScene;
+    g_currScene = id;
+}
+
+SCENEID GetCurrScene() {
+    return g_currScene;
+}
+
+SCENEID GetPrevScene() {
+    return g_prevScene;
+}
