@@ -156,7 +156,7 @@ public:
     void EnsureCapacity(int capacity) {
         if (capacity <= 0 || capacity <= m_capacity) return;
         T* items = std::allocator<T>().allocate(capacity);
-        std::uninitialized_move(begin(), end(), items);
+        if (m_items) std::uninitialized_move(begin(), end(), items);
         std::destroy(begin(), end());
         Adopt(items, capacity);
     }

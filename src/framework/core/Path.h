@@ -53,9 +53,14 @@ public:
     Vec3 GetNodeTangent(int index) const;
 
 private:
-    int FindSegmentEnd(float distance) const;
-    float ProjectOntoSegment(int end, const Vec3& point) const;
-    float DistanceOnSegment(int end, float fraction) const;
+    /// The node that `position` would be if it stood at `index`.
+    PathNode MakeNode(int index, const Vec3& position) const;
+    // A segment has the index of the node it starts at.
+    int FindSegment(float distance) const;
+    float SpanOf(int segment) const;
+    /// 0 level with the segment's start, 1 with its end.
+    float ProjectOntoSegment(int segment, const Vec3& point) const;
+    /// The segments that meet at a node. At an open end both are the same one.
     Vec3 Incoming(int index) const;
     Vec3 Outgoing(int index) const;
 

@@ -27,15 +27,17 @@ public:
     int Encode(const CString<wchar_t>& text);
 
     Encoding GetEncoding() const { return m_encoding; }
+    bool HasByteOrderMark() const { return m_hasMark; }
 
 private:
-    void Begin(IIOStream& stream, Encoding encoding, UnicodeConverter* converter, int bufferSize);
+    void Begin(IIOStream& stream, UnicodeConverter converter, int bufferSize);
     int ConvertBuffered(CString<wchar_t>& text, int maxChars);
 
     IIOStream* m_stream = nullptr;
     Encoding m_encoding = ENCODING_UTF8;
+    bool m_hasMark = false;
     Array<unsigned char> m_buffer;
-    UnicodeConverter* m_converter = nullptr;
+    UnicodeConverter m_converter = nullptr;
     int m_leftover = 0;  ///< Bytes at the start of the buffer that are not converted yet.
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <type_traits>
 
 #include "framework/core/Array.h"
@@ -30,6 +31,14 @@ public:
     virtual bool IsWritable() const = 0;
     virtual bool IsOpen() const = 0;
     virtual bool IsEndOfStream() const { return GetOffset() >= GetSize(); }
+
+protected:
+    /// How many of `count` bytes lie between the offset and the end.
+    int CountAvailable(unsigned count) const;
+    /// Where a seek in memory leads, before any clamping.
+    int64_t SeekTarget(int offset, StreamSeek origin) const;
+    /// The C library's name for an origin.
+    static int ToStdioOrigin(StreamSeek origin);
 };
 
 /// A place that holds named streams: the file system, the assets or a pack.

@@ -14,7 +14,7 @@ public:
 
     /// An empty stream that can be read and grows without limit.
     MemoryStream() = default;
-    MemoryStream(const FileName& name, int initialCapacity, int maxSize, StreamAccess access);
+    MemoryStream(FileName name, int initialCapacity, int maxSize, StreamAccess access);
     /// `data` must outlive the stream, which never grows past `size`.
     MemoryStream(unsigned char* data, int size, StreamAccess access);
 
@@ -36,13 +36,17 @@ public:
     std::span<const unsigned char> GetBytes() const;
 
 private:
+    /// Returns how many of `count` bytes can then be written at the offset.
+    int MakeRoom(unsigned count);
     void GrowBuffer(int size);
+    const unsigned char* GetData() const { return m_ownsBytes ? m_buffer.GetData() : m_external; }
 
     FileName m_name;
     StreamAccess m_access = ACCESS_READWRITE;
     int m_maxSize = kUnlimited;
     int m_size = 0;
-    Array<unsigned char> m_buffer;
+    bool m_ownsBytes = true;
+    Array<unsigned char> m_buffer;  ///< May hold more than `m_size` bytes.
     unsigned char* m_external = nullptr;
     int m_offset = 0;
 };

@@ -14,9 +14,6 @@ class IIOStream;
 /// Entities are decoded once in attributes and twice in text.
 class XMLParser {
 public:
-    /// Elements nested deeper than this are dropped.
-    static constexpr int kMaxDepth = 256;
-
     XMLParser() = default;
     explicit XMLParser(const CString<wchar_t>& text) { Parse(text); }
     explicit XMLParser(IIOStream* stream) { Parse(stream); }

@@ -13,12 +13,11 @@ constexpr size_t kSmallestBuffer = 256;
 /// How far a size hint is believed, in multiples of the packed size.
 constexpr size_t kTrustedRatio = 16;
 
-}  // namespace
-
-std::vector<uint8_t> Inflate(std::span<const uint8_t> packed, size_t sizeHint, size_t limit) {
+std::optional<std::vector<uint8_t>> TryInflate(std::span<const uint8_t> packed, size_t sizeHint,
+                                               size_t limit) {
     z_stream stream{};
-    if (packed.size() > UINT32_MAX) return {};
-    if (inflateInit2(&stream, MAX_WBITS + kDetectHeader) != Z_OK) return {};
+    if (packed.size() > UINT32_MAX) return std::nullopt;
+    if (inflateInit2(&stream, MAX_WBITS + kDetectHeader) != Z_OK) return std::nullopt;
     stream.next_in = packed.data();
     stream.avail_in = static_cast<uInt>(packed.size());
 
@@ -39,8 +38,20 @@ std::vector<uint8_t> Inflate(std::span<const uint8_t> packed, size_t sizeHint, s
     const size_t size = stream.total_out;
     inflateEnd(&stream);
 
-    if (status != Z_STREAM_END || size > limit) return {};
+    if (status != Z_STREAM_END || size > limit) return std::nullopt;
     bytes.resize(size);
+    return bytes;
+}
+
+}  // namespace
+
+std::vector<uint8_t> Inflate(std::span<const uint8_t> packed, size_t sizeHint, size_t limit) {
+    return TryInflate(packed, sizeHint, limit).value_or(std::vector<uint8_t>());
+}
+
+std::optional<std::vector<uint8_t>> InflateExactly(std::span<const uint8_t> packed, size_t size) {
+    auto bytes = TryInflate(packed, size, size);
+    if (bytes && bytes->size() != size) return std::nullopt;
     return bytes;
 }
 

@@ -1,0 +1,58 @@
+#include "framework/io/AssetStream.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "platform/engine/Assets.h"
+
+namespace QLX {
+namespace {
+
+std::unique_ptr<engine::Asset> OpenAsset(const FileName& name) {
+    return engine::Asset::Open(name.GetFullPath().GetString());
+}
+
+/// A failure becomes 0.
+int ToOffset(int64_t position) {
+    return static_cast<int>(std::clamp<int64_t>(position, 0, INT_MAX));
+}
+
+}  // namespace
+
+AssetStream::AssetStream() = default;
+AssetStream::~AssetStream() = default;
+
+IIOStream* AssetStream::Open(const FileName& name, StreamAccess access) {
+    m_name = name;
+    m_access = access;
+    m_asset = OpenAsset(name);
+    return m_asset ? this : nullptr;
+}
+
+bool AssetStream::Close(IIOStream* stream) {
+    if (!m_asset || (stream && stream != this)) return false;
+    m_asset.reset();
+    return true;
+}
+
+bool AssetStream::Exists(const FileName& name) {
+    return OpenAsset(name) != nullptr;
+}
+
+int AssetStream::Read(void* buffer, unsigned count) {
+    return m_asset ? m_asset->Read(buffer, count) : 0;
+}
+
+int AssetStream::Seek(int offset, StreamSeek origin) {
+    return m_asset ? ToOffset(m_asset->Seek(offset, ToStdioOrigin(origin))) : 0;
+}
+
+int AssetStream::GetOffset() const {
+    return m_asset ? ToOffset(m_asset->Offset()) : 0;
+}
+
+int AssetStream::GetSize() const {
+    return m_asset ? ToOffset(m_asset->Size()) : 0;
+}
+
+}  // namespace QLX

@@ -1,0 +1,122 @@
+#include "framework/io/FileStream.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+
+namespace QLX {
+namespace {
+
+const char* PathOf(const FileName& name) {
+    return name.GetFullPath().GetString();
+}
+
+bool MakeDirectoryOf(const FileName& name) {
+    constexpr mode_t kAnyoneMayUse = S_IRWXU | S_IRWXG | S_IRWXO;
+    const CString<char>& directory = name.GetDirectory();
+    return directory.IsEmpty() || mkdir(directory.GetString(), kAnyoneMayUse) == 0 ||
+           errno == EEXIST;
+}
+
+bool IsDirectory(const FileName& name) {
+    struct stat status {};
+    return stat(PathOf(name), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+}  // namespace
+
+IIOStream* FileStream::Open(const FileName& name, StreamAccess access) {
+    Prepare(name, access);
+    if (IsDirectory(name)) return nullptr;  // The C library would open it, with a nonsense size.
+    return OpenInMode(access == ACCESS_READ ? "rb" : "rb+") ? this : nullptr;
+}
+
+bool FileStream::Close(IIOStream* stream) {
+    if (!m_file || (stream && stream != this)) return false;
+    return std::fclose(m_file.release()) == 0;
+}
+
+IIOStream* FileStream::Create(const FileName& name) {
+    return Open(name, ACCESS_READWRITE) ? this : CreateNew(name);
+}
+
+IIOStream* FileStream::CreateNew(const FileName& name) {
+    Prepare(name, ACCESS_READWRITE);
+    if (!MakeDirectoryOf(name)) return nullptr;
+    OpenInMode("wb+");
+    return this;
+}
+
+bool FileStream::Delete(const FileName& name) {
+    return std::remove(PathOf(name)) == 0;
+}
+
+bool FileStream::Exists(const FileName& name) {
+    struct stat status {};
+    return stat(PathOf(name), &status) == 0;
+}
+
+bool FileStream::Rename(const FileName& from, const FileName& to) {
+    return std::rename(PathOf(from), PathOf(to)) == 0;
+}
+
+int FileStream::Read(void* buffer, unsigned count) {
+    if (!m_file || count == 0) return 0;
+    return static_cast<int>(std::fread(buffer, 1, count, m_file.get()));
+}
+
+int FileStream::Write(const void* data, unsigned count) {
+    if (!m_file || count == 0) return 0;
+    return static_cast<int>(std::fwrite(data, 1, count, m_file.get()));
+}
+
+int FileStream::Seek(int offset, StreamSeek origin) {
+    if (!m_file || std::fseek(m_file.get(), offset, ToStdioOrigin(origin)) != 0) return 0;
+    return GetOffset();
+}
+
+int FileStream::GetOffset() const {
+    return m_file ? static_cast<int>(std::clamp<long>(std::ftell(m_file.get()), 0, INT_MAX)) : 0;
+}
+
+int FileStream::GetSize() const {
+    if (!m_file) return 0;
+    const int offset = GetOffset();
+    if (std::fseek(m_file.get(), 0, SEEK_END) != 0) return 0;
+    const int size = GetOffset();
+    std::fseek(m_file.get(), offset, SEEK_SET);
+    return size;
+}
+
+bool FileStream::Flush() {
+    return m_file && std::fflush(m_file.get()) == 0 && fsync(fileno(m_file.get())) == 0;
+}
+
+void FileStream::Prepare(const FileName& name, StreamAccess access) {
+    m_file.reset();
+    m_name = name;
+    m_access = access;
+}
+
+bool FileStream::OpenInMode(const char* mode) {
+    m_file.reset(std::fopen(PathOf(m_name), mode));
+    return IsOpen();
+}
+
+bool ReplaceFile(const FileName& name, std::span<const unsigned char> bytes) {
+    FileName draft = name;
+    draft.SetFileName(CString<char>(name.GetFileName() + ".new").GetString());
+
+    FileStream file;
+    if (!file.CreateNew(draft) || !file.IsOpen()) return false;
+    const bool written =
+        file.Write(bytes.data(), bytes.size()) == std::ssize(bytes) && file.Flush();
+    if (file.Close(&file) && written && file.Rename(draft, name)) return true;
+    file.Delete(draft);
+    return false;
+}
+
+}  // namespace QLX
