@@ -34,6 +34,7 @@ Status UnloadBank(BankId bank);
 /// Succeeds when the media of all the events is loaded, which is when their banks are.
 Status PrepareEvents(std::span<const EventId> events);
 
+/// There is one listener and no debugger, so the name and the mask are not kept.
 void RegisterObject(ObjectId object, const char* name, uint32_t listenerMask);
 bool IsObjectRegistered(ObjectId object);
 
