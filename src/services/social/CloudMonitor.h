@@ -39,6 +39,13 @@ private:
         void Finish(const QLX::CString<wchar_t>& errorText);
     };
 
+    /// A copy of the member, made under the lock.
+    template <typename T>
+    T Read(const T& member) const {
+        const QLX::CriticalSection::BlockLock lock(m_lock);
+        return member;
+    }
+
     QLX::CriticalSection m_lock;
     QLX::Array<CloudObject> m_queryResults;
     Request m_query;

@@ -1,0 +1,139 @@
+#include "services/social/JexNetwork.h"
+
+#include <array>
+
+#include "framework/core/CriticalSection.h"
+#include "framework/core/QLXPlatform.h"
+#include "platform/engine/Clock.h"
+#include "services/social/JexCloud.h"
+#include "services/social/JexGameCenter.h"
+
+using namespace QLX;
+
+std::atomic<int> g_netThreadRefCount = 0;
+std::atomic<bool> g_bGameCenterAuthenticated = false;
+
+namespace {
+
+constexpr int kMaxTransactions = 16;
+/// Milliseconds. Passes back to back would keep the table's lock from those who file requests.
+constexpr unsigned kPassInterval = 1;
+constexpr int kQueryResultCount = 5;
+constexpr uint32_t kBrickKinds = 24;
+constexpr int kAchievementComplete = 100;  // percent
+
+struct NetTransaction {
+    JexGameCenterCallback* leaderboard = nullptr;
+    JexCloudCallback* cloud = nullptr;
+    CString<wchar_t> id;
+    TransactionType type = TransactionType::None;
+    float delay = 0;
+
+    bool IsFree() const { return !leaderboard && !cloud; }
+};
+
+CriticalSection g_netLock;
+std::array<NetTransaction, kMaxTransactions> g_transactions;
+
+void File(NetTransaction transaction) {
+    const CriticalSection::BlockLock lock(g_netLock);
+    for (NetTransaction& entry : g_transactions) {
+        if (!entry.IsFree()) continue;
+        entry = std::move(transaction);
+        return;
+    }
+}
+
+/// From 0 to `count` - 1. The answers are made on the network's thread, which must leave the
+/// game's own generators alone.
+int RandomBelow(uint32_t count) {
+    return static_cast<int>(QLXPlatform::GetRandom() % count);
+}
+
+bool TossCoin() {
+    return RandomBelow(2) == 1;
+}
+
+CString<wchar_t> Decimal(int number) {
+    CString<wchar_t> text;
+    text.Format(L"%d", number);
+    return text;
+}
+
+CloudObject MakeConfig() {
+    CloudObject config;
+    config.Add(L"waves", L"speed=1.0;space=0.0;patterns=easy4,medium4,medium4;");
+    return config;
+}
+
+Array<CloudObject> MakeQueryResults() {
+    Array<CloudObject> results;
+    for (int id = 0; id < kQueryResultCount; ++id) {
+        CloudObject& user = results.Push();
+        user.Add(L"userid", Decimal(id));
+        user.Add(L"bestscore", L"5");
+        user.Add(L"email", L"player@example.org");
+        user.Add(L"brick", Decimal(RandomBelow(kBrickKinds)));
+    }
+    return results;
+}
+
+void Answer(const NetTransaction& transaction) {
+    const auto& [leaderboard, cloud, id, type, delay] = transaction;
+    const CString<wchar_t> noError;
+    switch (type) {
+        case TransactionType::None: break;
+        case TransactionType::SignIn: g_bGameCenterAuthenticated = true; break;
+        case TransactionType::Achievement:
+            if (leaderboard) leaderboard->AchievementReported(id, kAchievementComplete, TossCoin());
+            break;
+        case TransactionType::Score:
+            if (leaderboard) leaderboard->ScoreReported(id, TossCoin());
+            break;
+        case TransactionType::ConfigQuery:
+            if (cloud) cloud->ConfigReturned(MakeConfig());
+            break;
+        case TransactionType::Save:
+            if (cloud) cloud->SaveReturned(id, noError);
+            break;
+        case TransactionType::Query:
+            if (cloud) cloud->QueryReturned(id, MakeQueryResults(), noError);
+            break;
+    }
+}
+
+}  // namespace
+
+void AddTransaction(TransactionType type, float delay, const CString<wchar_t>& id) {
+    File({.id = id, .type = type, .delay = delay});
+}
+
+void AddTransaction(TransactionType type, float delay, const CString<wchar_t>& id,
+                    JexGameCenterCallback* callback) {
+    File({.leaderboard = callback, .id = id, .type = type, .delay = delay});
+}
+
+void AddTransaction(TransactionType type, float delay, const CString<wchar_t>& id,
+                    JexCloudCallback* callback) {
+    File({.cloud = callback, .id = id, .type = type, .delay = delay});
+}
+
+void AdvanceTransactions(float dt) {
+    const CriticalSection::BlockLock lock(g_netLock);
+    for (NetTransaction& transaction : g_transactions) {
+        transaction.delay -= dt;
+        if (transaction.delay > 0) continue;
+        Answer(transaction);
+        transaction = {};
+    }
+}
+
+void JexNetworkMain() {
+    auto previous = engine::MonotonicTime();
+    while (g_netThreadRefCount > 0) {
+        const auto now = engine::MonotonicTime();
+        AdvanceTransactions(std::chrono::duration<float>(now - previous).count());
+        previous = now;
+        QLXPlatform::Sleep(kPassInterval);
+    }
+}
