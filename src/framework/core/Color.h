@@ -7,6 +7,9 @@
 // Colours are packed as 0xAARRGGBB.
 namespace QLX {
 
+inline constexpr uint32_t kOpaqueWhite = 0xFFFFFFFF;
+inline constexpr uint32_t kOpaqueBlack = 0xFF000000;
+
 constexpr int AlphaOf(uint32_t color) {
     return static_cast<int>(color >> 24);
 }

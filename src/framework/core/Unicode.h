@@ -9,6 +9,11 @@ class IIOStream;
 /// Change the width of each character, with no encoding: only ASCII keeps its meaning.
 void ConvertAtoW(const CString<char>& narrow, CString<wchar_t>& wide);
 void ConvertWtoA(const CString<wchar_t>& wide, CString<char>& narrow);
+inline CString<char> Narrow(const CString<wchar_t>& wide) {
+    CString<char> narrow;
+    ConvertWtoA(wide, narrow);
+    return narrow;
+}
 
 /// The rest of a stream as text, in the encoding that its byte-order mark names, or else UTF-8.
 CString<wchar_t> ReadText(IIOStream& stream);

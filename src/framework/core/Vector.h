@@ -110,6 +110,16 @@ constexpr Vector<T, N>& operator*=(Vector<T, N>& a, std::type_identity_t<T> fact
     return a = a * factor;
 }
 
+template <typename T, int N>
+constexpr Vector<T, N> VecMin(const Vector<T, N>& a, const Vector<T, N>& b) {
+    return VecZip(a, b, [](T p, T q) { return std::min(p, q); });
+}
+
+template <typename T, int N>
+constexpr Vector<T, N> VecMax(const Vector<T, N>& a, const Vector<T, N>& b) {
+    return VecZip(a, b, [](T p, T q) { return std::max(p, q); });
+}
+
 template <typename T>
 constexpr T VecDot(const Vector<T, 3>& a, const Vector<T, 3>& b) {
     return a.x * b.x + a.y * b.y + a.z * b.z;

@@ -45,6 +45,13 @@ FrameGrid FrameGrid::Completed() const {
     return grid;
 }
 
+AnimationData AnimationData::OfWhole(ITexture* sheet) {
+    AnimationData whole;
+    whole.Initialize(sheet, 0, 0, sheet ? sheet->GetWidth() : kSizeWithoutTexture,
+                     sheet ? sheet->GetHeight() : kSizeWithoutTexture, 1, 1, 1);
+    return whole;
+}
+
 void AnimationData::Initialize(ITexture* sheet, int x, int y, int w, int h, int frameCount,
                                int columns, int rows) {
     const auto sheetWidth = static_cast<float>(sheet ? sheet->GetWidth() : kSizeWithoutTexture);

@@ -37,7 +37,9 @@ struct AnimationData {
     int framesX = 0;
     int framesY = 0;
 
-    /// The rectangle is the first frame's, in pixels. No texture counts as one of 32 x 32.
+    /// The whole of a texture as one frame. No texture counts as one of 32 x 32, here and below.
+    static AnimationData OfWhole(ITexture* sheet);
+    /// The rectangle is the first frame's, in pixels.
     void Initialize(ITexture* sheet, int x, int y, int w, int h, int frameCount, int columns,
                     int rows);
     /// Cuts what is one frame now into a grid.

@@ -75,6 +75,10 @@ struct VertexColor {
         const float bounded = opacity > 0 ? (opacity < 1 ? opacity : 1) : 0;
         return WithAlpha(color, static_cast<int>(bounded * 255));
     }
+    /// `color` with its own alpha times `opacity`, truncated.
+    static constexpr VertexColor Faded(uint32_t color, float opacity) {
+        return WithAlpha(color, static_cast<int>(AlphaOf(color) * GetClamped(opacity, 1)));
+    }
     static constexpr VertexColor FromARGB(uint32_t color) {
         return WithAlpha(color, AlphaOf(color));
     }

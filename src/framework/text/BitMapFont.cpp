@@ -1,0 +1,142 @@
+#include "framework/text/BitMapFont.h"
+
+#include <cmath>
+
+#include "framework/graphics/ITexture.h"
+#include "framework/io/IIOStream.h"
+#include "framework/text/FontFile.h"
+
+namespace QLX {
+namespace {
+
+bool IsSound(const FontFileHeader& h) {
+    return h.sizeA > 0 && h.sizeB > 0 && h.glyphCount >= 0 &&
+           ArePlausibleMeasures(h.sizeA, h.sizeB, h.ascent, h.descent, h.lineSpacing, h.trackingH,
+                                h.trackingV, h.originX, h.originY, h.underlinePosition,
+                                h.underlineThickness, h.justifyThreshold);
+}
+
+bool IsSound(const FontFileGlyph& g) {
+    return ArePlausibleMeasures(g.uMin, g.vMin, g.uMax, g.vMax, g.width, g.height, g.offsetX,
+                                g.offsetY, g.rise, g.drop, g.advanceX, g.advanceY);
+}
+
+FontMetrics ToMetrics(const FontFileHeader& header) {
+    return {.sizeA = header.sizeA,
+            .sizeB = header.sizeB,
+            .ascent = header.ascent,
+            .descent = header.descent,
+            .lineSpacing = header.lineSpacing,
+            .trackingH = header.trackingH,
+            .trackingV = header.trackingV,
+            .originX = header.originX,
+            .originY = header.originY,
+            .underlinePosition = header.underlinePosition,
+            .underlineThickness = header.underlineThickness,
+            .justifyThreshold = header.justifyThreshold};
+}
+
+Glyph ToGlyph(const FontFileGlyph& record, ITexture* texture) {
+    return {.texture = texture,
+            .code = static_cast<int16_t>(record.code),
+            .uMin = record.uMin,
+            .vMin = record.vMin,
+            .uMax = record.uMax,
+            .vMax = record.vMax,
+            .width = record.width,
+            .height = record.height,
+            .offsetX = record.offsetX,
+            .offsetY = record.offsetY,
+            .rise = record.rise,
+            .drop = record.drop,
+            .advanceX = record.advanceX,
+            .advanceY = record.advanceY,
+            .loaded = true,
+            .tag = record.tag};
+}
+
+/// Moves a fraction of the font's picture onto a whole pixel of the sheet, along one axis.
+void Repack(float& coordinate, int start, int pictureSize, int sheetSize) {
+    coordinate = (start + std::trunc(0.5f + pictureSize * coordinate)) / sheetSize;
+}
+
+/// Whole numbers are truncated.
+template <typename... Number>
+void ScaleAll(float scale, Number&... values) {
+    ((values = static_cast<Number>(values * scale)), ...);
+}
+
+}  // namespace
+
+bool BitMapFont::Load(IIOStream& stream) {
+    FontFileHeader header;
+    if (!m_glyphTexture || !ReadValue(stream, header) || !IsSound(header)) return false;
+    if (!LoadGlyphs(stream, header.glyphCount)) {
+        m_glyphs.RemoveAll();
+        return false;
+    }
+    m_metrics = ToMetrics(header);
+    m_kerning.Load(stream);
+    Store(0, {.loaded = true});
+    return true;
+}
+
+bool BitMapFont::LoadGlyphs(IIOStream& stream, int count) {
+    for (int i = 0; i < count; ++i) {
+        FontFileGlyph record;
+        if (!ReadValue(stream, record)) return false;
+        if (IsSound(record)) Store(record.code, ToGlyph(record, m_glyphTexture));
+    }
+    return true;
+}
+
+void BitMapFont::Store(uint16_t index, const Glyph& glyph) {
+    if (index >= m_glyphs.GetCount()) m_glyphs.Resize(index + 1);
+    m_glyphs[index] = std::make_unique<Glyph>(glyph);
+}
+
+void BitMapFont::SetTexturePacking(int x, int y, int width, int height) {
+    if (!m_glyphTexture) return;
+    const int sheetWidth = m_glyphTexture->GetWidth();
+    const int sheetHeight = m_glyphTexture->GetHeight();
+    if (sheetWidth <= 0 || sheetHeight <= 0) return;
+
+    for (const auto& glyph : m_glyphs) {
+        if (!glyph) continue;
+        Repack(glyph->uMin, x, width, sheetWidth);
+        Repack(glyph->uMax, x, width, sheetWidth);
+        Repack(glyph->vMin, y, height, sheetHeight);
+        Repack(glyph->vMax, y, height, sheetHeight);
+    }
+}
+
+void BitMapFont::ScaleGlyphs(float scale) {
+    for (const auto& g : m_glyphs) {
+        if (!g) continue;
+        ScaleAll(scale, g->width, g->height, g->offsetX, g->offsetY, g->rise, g->drop, g->advanceX,
+                 g->advanceY);
+    }
+    FontMetrics& m = m_metrics;
+    ScaleAll(scale, m.sizeA, m.sizeB, m.ascent, m.descent, m.lineSpacing, m.trackingH, m.trackingV,
+             m.originX, m.originY, m.underlinePosition, m.underlineThickness);
+}
+
+const Glyph& BitMapFont::GetGlyph(wchar_t character) const {
+    const Glyph* glyph = Find(character);
+    return glyph ? *glyph : m_fallback;
+}
+
+bool BitMapFont::IsValidGlyph(wchar_t character) const {
+    return Find(character) != nullptr;
+}
+
+float BitMapFont::GetKerning(wchar_t first, wchar_t second) const {
+    return m_kerning.GetKerning(first, second);
+}
+
+const Glyph* BitMapFont::Find(wchar_t character) const {
+    const int index = static_cast<uint16_t>(character);
+    return m_glyphs.IsValidIndex(index) ? m_glyphs[index].get() : nullptr;
+}
+
+}  // namespace QLX
