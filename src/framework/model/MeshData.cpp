@@ -1,16 +1,15 @@
 #include "framework/model/MeshData.h"
 
+#include "framework/core/Color.h"
 #include "framework/model/Model.h"
 
 namespace QLX {
 
 void MeshData::Initialize(const Model& model) {
-    constexpr uint32_t kWhite = 0xFFFFFFFF;
-
     Clear();
     bounds = {};
     for (int i = 0; i < model.GetVertexCount(); ++i) {
-        const Vec3& position = vertices.Push(model.GetMeshVertex(i, kWhite)).position;
+        const Vec3& position = vertices.Push(model.GetMeshVertex(i, kOpaqueWhite)).position;
         if (i == 0) bounds = {position, position};
         bounds.Include(position);
     }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
 
 #include "framework/core/Array.h"
@@ -25,8 +24,8 @@ struct BoundingBox {
     Vec3 max;
 
     void Include(const Vec3& point) {
-        min = VecZip(min, point, [](float a, float b) { return std::min(a, b); });
-        max = VecZip(max, point, [](float a, float b) { return std::max(a, b); });
+        min = VecMin(min, point);
+        max = VecMax(max, point);
     }
 };
 

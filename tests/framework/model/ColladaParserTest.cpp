@@ -1,0 +1,135 @@
+#include <string>
+
+#include "framework/model/ColladaParser.h"
+#include "framework/model/ModelTesting.h"
+
+namespace QLX {
+namespace {
+
+using Xml = std::wstring;
+
+Xml Source(const Xml& id, const Xml& values, int stride, const Xml& array = L"float_array") {
+    return L"<source id='" + id + L"'><" + array + L">" + values + L"</" + array +
+           L"><technique_common><accessor stride='" + std::to_wstring(stride) +
+           L"'/></technique_common></source>";
+}
+
+Xml Input(const Xml& semantic, const Xml& source, int offset = 0) {
+    return L"<input semantic='" + semantic + L"' source='#" + source + L"' offset='" +
+           std::to_wstring(offset) + L"'/>";
+}
+
+Xml Triangles(const Xml& inputs, const Xml& indices) {
+    return L"<triangles>" + Input(L"VERTEX", L"v") + inputs + L"<p>" + indices +
+           L"</p></triangles>";
+}
+
+/// A geometry "g" of four positions, whose normals 0 and 1 are equal.
+Xml Geometry(const Xml& polygons, const Xml& vertexInputs = L"") {
+    return L"<library_geometries><geometry id='g' name='Ramp'><mesh>" +
+           Source(L"p", L"0 0 0 1 0 0 1 1 0 0 1 0", 3) +
+           Source(L"n", L"0 0 1 0 0 1 0 1 0 1 0 0", 3) + Source(L"t", L"0.25 0.25", 2) +
+           Source(L"stuck", L"1 2 3", 0) + L"<vertices id='v'>" + Input(L"POSITION", L"p") +
+           vertexInputs + L"</vertices>" + polygons + L"</mesh></geometry></library_geometries>";
+}
+
+Xml Scene(const Xml& nodes) {
+    return L"<library_visual_scenes><visual_scene>" + nodes +
+           L"</visual_scene></library_visual_scenes>";
+}
+
+template <typename Result = Model>
+Result Parse(const Xml& libraries) {
+    Result result;
+    ColladaParser().Parse((L"<COLLADA>" + libraries + L"</COLLADA>").c_str(), result);
+    return result;
+}
+
+Vec3 NormalOf(const Model& model, int face, int corner) {
+    return model.GetNormal(Corners(model, face)[corner].normal);
+}
+
+TEST(ColladaParser, ReadsInterleavedIndicesAndReversesTheWinding) {
+    const Xml inputs = Input(L"NORMAL", L"n", 1) + Input(L"TEXCOORD", L"t", 2);
+    const Model model = Parse(Geometry(Triangles(inputs, L"0 0 0 1 2 0 2 3 0")));
+    ASSERT_EQ(model.GetFaceCount(), 1);
+    EXPECT_EQ(Corners(model, 0)[0].position, 2);
+    EXPECT_EQ(Corners(model, 0)[2].position, 0);
+    EXPECT_EQ(NormalOf(model, 0, 0), kAxisX);
+    EXPECT_EQ(model.GetUV(0), (Vec2{0.25f, 0.75f}));
+}
+
+TEST(ColladaParser, NormalsThatComeWithThePositionsShareTheirIndices) {
+    const Xml quad =
+        L"<polylist>" + Input(L"VERTEX", L"v") + L"<vcount>4</vcount><p>0 1 2 3</p></polylist>";
+    const Model model = Parse(Geometry(quad, Input(L"NORMAL", L"n")));
+    ASSERT_EQ(model.GetFaceCount(), 2);
+    EXPECT_EQ(NormalOf(model, 0, 0), kAxisX);
+    EXPECT_EQ(NormalOf(model, 0, 1), kAxisY);
+}
+
+TEST(ColladaParser, SecondListOfPolygonsGetsItsOwnNormals) {
+    const Xml triangle = Triangles(Input(L"NORMAL", L"n", 1), L"0 2 1 2 2 2");
+    const Model model = Parse(Geometry(triangle + triangle));
+    ASSERT_EQ(model.GetFaceCount(), 2);
+    EXPECT_EQ(NormalOf(model, 1, 0), kAxisY);
+}
+
+TEST(ColladaParser, ScenePlacesTheMesh) {
+    const Xml document =
+        Geometry(Triangles(L"", L"0 1 2")) + Scene(
+                                                 L"<node name='Placed'><translate>1 2 3</translate>"
+                                                 L"<rotate>0 0 1 90</rotate><scale>2 1 1</scale>"
+                                                 L"<instance_geometry url='#g'/></node>");
+    const auto models = Parse<Array<Model>>(document);
+    ASSERT_EQ(models.GetCount(), 1);
+    EXPECT_EQ(models[0].GetName(), L"Placed");
+    EXPECT_TRUE(Near(models[0].GetTransform().GetRow(0), {0, -2, 0}));
+    EXPECT_EQ(models[0].GetSkinCount(), 4);
+
+    const Model merged = Parse(document);
+    EXPECT_EQ(merged.GetTransform(), Transform());
+    EXPECT_TRUE(Near(merged.GetPos(1), {1, 0, 3}));
+}
+
+TEST(ColladaParser, ReadsSkinAndArmature) {
+    const Xml shifted = L"1 0 0 5 0 1 0 0 0 0 1 0 0 0 0 1 ";
+    const Xml skin = L"<library_controllers><controller><skin source='#g'>" +
+                     Source(L"j", L"hip knee", 1, L"Name_array") +
+                     Source(L"m", shifted + shifted, 16) + Source(L"w", L"2 6", 1) + L"<joints>" +
+                     Input(L"JOINT", L"j") + Input(L"INV_BIND_MATRIX", L"m") +
+                     L"</joints><vertex_weights>" + Input(L"JOINT", L"j") +
+                     Input(L"WEIGHT", L"w", 1) + L"<vcount>2 2</vcount><v>0 0 1 1 2 0 0 2</v>" +
+                     L"</vertex_weights></skin></controller></library_controllers>";
+    const Xml armature =
+        L"<node name='Armature'><node id='hip' type='JOINT'>"
+        L"<node id='knee' type='JOINT'><matrix>" +
+        shifted + L"</matrix><node id='hip'/></node></node></node>";
+
+    const Model model = Parse(Geometry(Triangles(L"", L"0 1 2")) + skin + Scene(armature));
+    ASSERT_EQ(model.GetJointCount(), 2);
+    EXPECT_EQ(model.GetJointParent(0), kNoIndex) << "the hip cannot also hang from the knee";
+    EXPECT_EQ(model.GetJointParent(1), 0);
+    EXPECT_EQ(model.GetJointInvBindPose(1), Translation({5, 0, 0}));
+    EXPECT_EQ(model.GetJointScenePose(1), Translation({5, 0, 0}));
+    EXPECT_EQ(model.GetSkin(0).weights, (std::array{0.25f, 0.75f, 0.f, 0.f}));
+    EXPECT_EQ(model.GetSkin(1).count, 0) << "no such joint, and no such weight";
+}
+
+TEST(ColladaParser, DropsWhatIsMalformed) {
+    const Xml polylist = L"<polylist>" + Input(L"VERTEX", L"v") + L"<p>0 1 2</p><vcount>";
+    const Xml documents[] = {
+        Scene(L"<node name='Armature' type='JOINT'><matrix>1</matrix></node>"),
+        Geometry(Triangles(L"", L"0 1 4")),
+        Geometry(Triangles(L"", L"0 1 -1"), Input(L"VERTEX", L"v")),
+        Geometry(Triangles(Input(L"NORMAL", L"stuck"), L"0 1 2")),
+        Geometry(Triangles(Input(L"NORMAL", L"n", 0x7FFFFFFF), L"0 1 2")),
+        Geometry(L"<triangles><p>0 1 2</p></triangles>"),
+        Geometry(polylist + L"2000000000</vcount></polylist>"),
+        Geometry(polylist + L"-3 3</vcount></polylist>"),
+    };
+    for (const Xml& document : documents) EXPECT_EQ(Parse(document).GetFaceCount(), 0) << document;
+}
+
+}  // namespace
+}  // namespace QLX
