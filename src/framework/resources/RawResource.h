@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "framework/core/Array.h"
+#include "framework/io/MemoryStream.h"
 #include "framework/resources/IResource.h"
 
 namespace QLX {
@@ -14,6 +15,11 @@ public:
         : IResource(params), m_bytes(std::move(bytes)) {}
 
     const Array<unsigned char>& GetBytes() const { return m_bytes; }
+    /// A stream that reads the bytes in place, and cannot write them.
+    MemoryStream Open() const {
+        return {const_cast<unsigned char*>(m_bytes.GetData()), m_bytes.GetCount(),
+                IIOStream::ACCESS_READ};
+    }
 
 private:
     Array<unsigned char> m_bytes;

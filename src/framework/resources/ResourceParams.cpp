@@ -6,6 +6,10 @@
 
 namespace QLX {
 
+ResourceParams::ResourceParams(std::initializer_list<Param> params) {
+    for (const auto& [name, value] : params) AddParam(name, value);
+}
+
 void ResourceParams::AddParam(const CString<wchar_t>& name, const CString<wchar_t>& value) {
     if (name == L"name") m_name = value;
     if (name == L"type") m_type = value;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #include "framework/core/Array.h"
 #include "framework/core/CString.h"
 
@@ -12,6 +14,9 @@ public:
         CString<wchar_t> name;
         CString<wchar_t> value;
     };
+
+    ResourceParams() = default;
+    ResourceParams(std::initializer_list<Param> params);
 
     /// A name may repeat; lookups find the first.
     void AddParam(const CString<wchar_t>& name, const CString<wchar_t>& value);

@@ -1,7 +1,5 @@
 #include "framework/resources/TexturePacker.h"
 
-#include <initializer_list>
-
 #include "framework/core/Math.h"
 #include "framework/core/Rect.h"
 #include "framework/core/StringUtil.h"
@@ -41,35 +39,30 @@ TRect<int> ReadArea(const XMLNode& element) {
     return {read(L"x", -1), read(L"y", -1), read(L"w", 0), read(L"h", 0)};
 }
 
-void Add(ResourceScript& script, std::initializer_list<ResourceParams::Param> params) {
-    ResourceParams entry;
-    for (const auto& [name, value] : params) entry.AddParam(name, value);
-    script.AddEntry(entry);
-}
-
 void AddAnimation(const Part& part, ResourceScript& script) {
-    Add(script, {{L"type", L"animation"},
-                 {L"name", part.name},
-                 {L"texture", part.texture},
-                 {L"x", ToText(part.area.x)},
-                 {L"y", ToText(part.area.y)},
-                 {L"w", ToText(part.area.width)},
-                 {L"h", ToText(part.area.height)},
-                 {L"frames", L"1"},
-                 {L"framesX", L"1"}});
+    script.AddEntry({{L"type", L"animation"},
+                     {L"name", part.name},
+                     {L"texture", part.texture},
+                     {L"x", ToText(part.area.x)},
+                     {L"y", ToText(part.area.y)},
+                     {L"w", ToText(part.area.width)},
+                     {L"h", ToText(part.area.height)},
+                     {L"frames", L"1"},
+                     {L"framesX", L"1"}});
 }
 
 void AddFont(const Part& part, ResourceScript& script) {
     const Text data = L"fd_" + part.name;
-    Add(script, {{L"type", L"raw"}, {L"name", data}, {L"path", L"fonts/" + part.name + L".psg"}});
-    Add(script, {{L"type", L"font"},
-                 {L"name", part.name},
-                 {L"data", data},
-                 {L"image", part.texture},
-                 {L"x", ToText(part.area.x)},
-                 {L"y", ToText(part.area.y)},
-                 {L"srcW", ToText(NextPowerOf2(part.area.width))},
-                 {L"srcH", ToText(NextPowerOf2(part.area.height))}});
+    script.AddEntry(
+        {{L"type", L"raw"}, {L"name", data}, {L"path", L"fonts/" + part.name + L".psg"}});
+    script.AddEntry({{L"type", L"font"},
+                     {L"name", part.name},
+                     {L"data", data},
+                     {L"image", part.texture},
+                     {L"x", ToText(part.area.x)},
+                     {L"y", ToText(part.area.y)},
+                     {L"srcW", ToText(NextPowerOf2(part.area.width))},
+                     {L"srcH", ToText(NextPowerOf2(part.area.height))}});
 }
 
 void ParseSheet(const XMLParser& sheet, const wchar_t* folder, ResourceScript& script,
@@ -80,7 +73,7 @@ void ParseSheet(const XMLParser& sheet, const wchar_t* folder, ResourceScript& s
     Text image = root->GetParamValue(L"imagePath");
     image.MakeLower();
     const Text texture = ToResourceName(image);
-    Add(script, {{L"type", L"texture"}, {L"name", texture}, {L"path", folder + image}});
+    script.AddEntry({{L"type", L"texture"}, {L"name", texture}, {L"path", folder + image}});
 
     for (int i = 0; i < root->GetSubNodeCount(); ++i) {
         const XMLNode& element = *root->GetSubNodeAt(i);
