@@ -16,7 +16,7 @@ public:
     static constexpr int kRows = 16;
 
     struct Cell {
-        uint32_t color = 0xFFFFFFFF;
+        uint32_t color = QLX::kOpaqueWhite;
         float brightness = 0;
     };
 

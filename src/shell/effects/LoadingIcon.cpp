@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "framework/core/Color.h"
 #include "shell/scene/Drawables.h"
 
 using namespace QLX;
@@ -14,7 +15,6 @@ constexpr int kMaxPips = 16;
 constexpr float kPipRadius = 0.22f;
 /// As many as fit around the ring three pip radii apart.
 constexpr int kPipCount = static_cast<int>(kTwoPi / (3 * kPipRadius));
-constexpr uint32_t kPipColor = 0xFFFFFFFF;
 constexpr std::array kGameCenterColors{0xFFFF3CA2, 0xFFFCDF0D, 0xFF43A0FF, 0xFFBD2FF3};
 
 constexpr float kPipOpacity = 0.85f;
@@ -33,7 +33,7 @@ void LoadingIcon::Initialize(VertexBuffer* vb) {
 
 void LoadingIcon::Start(float radius) {
     Restart(radius);
-    for (int i = 0; i < kPipCount; ++i) AddPip(kPipColor, kPipRadius * radius);
+    for (int i = 0; i < kPipCount; ++i) AddPip(kOpaqueWhite, kPipRadius * radius);
 }
 
 void LoadingIcon::StartGameCenter(float radius) {

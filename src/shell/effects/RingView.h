@@ -37,7 +37,7 @@ public:
 
 private:
     struct Step {
-        uint32_t color = 0xFFFFFFFF;
+        uint32_t color = QLX::kOpaqueWhite;
         float opacity = 1;
     };
 
