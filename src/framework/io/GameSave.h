@@ -1,0 +1,77 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "framework/core/Array.h"
+#include "framework/core/CString.h"
+#include "framework/core/Singleton.h"
+#include "framework/io/FileName.h"
+#include "framework/io/SHA1.h"
+
+namespace QLX {
+
+class IIOStream;
+
+/// A directory of named profiles: one enciphered file each, and an index of their digests.
+/// One thread uses it at a time.
+class GameSave : public Singleton<GameSave> {
+public:
+    static constexpr int kKeySize = SHA1::kDigestSize;
+    static constexpr int kMaxNameLength = 64;
+    using Key = std::array<unsigned char, kKeySize>;
+
+    struct ProfileHeader {
+        uint32_t size = sizeof(ProfileHeader);
+        std::array<char, kMaxNameLength> name{};  ///< Padded with NULs, if there is room for any.
+        SHA1::Digest digest{};                    ///< Of the data, and the key of its file.
+    };
+    static_assert(sizeof(ProfileHeader) == 88);
+
+    /// Both keys have `kKeySize` bytes. Key B names the owner; key A is only stored.
+    void Initialize(const char* directory, unsigned version, const unsigned char* keyA,
+                    const unsigned char* keyB);
+
+    /// Reads the index. One that is damaged, another owner's or another version's reads as empty.
+    void Load();
+    /// Writes the index.
+    bool Save() const;
+    const Array<ProfileHeader>& GetProfiles() const { return m_profiles; }
+
+    /// The title of a profile's file: in lower case, cut to length, and never that of the index.
+    CString<char> GetSaveFileName(const char* name) const;
+
+    /// False, with the earlier profile intact, when a write fails or the name holds a slash or a
+    /// backslash.
+    bool Save(const char* name, IIOStream& data);
+    bool Save(const char* name, const unsigned char* bytes, unsigned count);
+    /// Writes a profile to the start of `out`. A damaged one is deleted, and reported through
+    /// `corrupt` unless that is null.
+    bool Load(const char* name, IIOStream& out, bool* corrupt);
+    /// Deletes a profile's file. Its record stays in the index.
+    bool Delete(const char* name);
+
+private:
+    struct IndexHeader {
+        uint32_t size = sizeof(IndexHeader);
+        uint32_t version = 0;
+        uint32_t reserved0 = 0;
+        uint32_t profileCount = 0;
+        Key keyA{};
+        Key keyB{};
+        std::array<unsigned char, 32> reserved1{};
+    };
+    static_assert(sizeof(IndexHeader) == 88);
+
+    bool ReadIndex(IIOStream& file);
+    int FindProfile(const CString<char>& title) const;
+    void RecordProfile(const CString<char>& title, const SHA1::Digest& digest);
+    FileName FileOf(const CString<char>& title, const char* extension = ".sav") const;
+
+    CString<char> m_directory;
+    IndexHeader m_emptyHeader;  ///< Holds the owner's version and keys.
+    IndexHeader m_header;
+    Array<ProfileHeader> m_profiles;
+};
+
+}  // namespace QLX

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+#include "framework/io/GameSave.h"
+#include "support/Bytes.h"
+#include "support/TempDir.h"
+
+using namespace QLX;
+
+namespace {
+
+GameSave::Key KeyFrom(unsigned char first) {
+    GameSave::Key key;
+    std::iota(key.begin(), key.end(), first);
+    return key;
+}
+
+class ProfileStore : public testing::Test {
+protected:
+    ProfileStore() { Reopen(); }
+
+    void Reopen(unsigned version = 3, unsigned char owner = 100) {
+        m_store.Initialize(m_dir.PathOf("store").c_str(), version, KeyFrom(0).data(),
+                           KeyFrom(owner).data());
+    }
+
+    bool Save(const char* name, std::string_view data) {
+        MemoryStream stream = StreamOf(data);
+        return m_store.Save(name, stream);
+    }
+
+    std::string Load(const char* name) {
+        MemoryStream stream;
+        bool corrupt = true;
+        if (m_store.Load(name, stream, &corrupt)) return ContentOf(stream);
+        return corrupt ? "corrupt" : "missing";
+    }
+
+    TempDir m_dir;
+    GameSave m_store;
+};
+
+TEST_F(ProfileStore, WritesTheBytesThatASeparateImplementationDoes) {
+    ASSERT_TRUE(Save("Ann", "score"));
+    const std::string index = m_dir.Read("store/system.sav");
+    const SHA1::Digest digest = SHA1::Of(index.data(), index.size());
+    EXPECT_EQ(std::string(digest.begin(), digest.end()),
+              FromHex("3e7bb5b32e93420c16c69d85725120cef05a734c"));
+    EXPECT_EQ(m_dir.Read("store/ann.sav"), FromHex("70d79c915f"));
+}
+
+TEST_F(ProfileStore, KeepsProfilesInTheOrderOfTheirFirstSave) {
+    const std::string longName(70, 'X');
+    ASSERT_TRUE(Save("SYSTEM", "one") && Save(longName.c_str(), "") && Save("system", "two"));
+    Reopen();
+    ASSERT_EQ(m_store.GetProfiles().GetCount(), 2);
+    EXPECT_STREQ(m_store.GetProfiles()[0].name.data(), "system_");
+    EXPECT_EQ(Load("System"), "two");
+    EXPECT_EQ(Load(std::string(64, 'x').c_str()), "");
+
+    EXPECT_TRUE(m_store.Delete("system"));
+    EXPECT_EQ(Load("system"), "missing");
+    EXPECT_EQ(m_store.GetProfiles().GetCount(), 2);
+}
+
+TEST_F(ProfileStore, ReadsAForeignOrCutIndexAsEmpty) {
+    ASSERT_TRUE(Save("ann", "score"));
+    Reopen(4);
+    EXPECT_EQ(Load("ann"), "missing");
+    Reopen(3, 101);
+    EXPECT_EQ(Load("ann"), "missing");
+    Reopen();
+    EXPECT_EQ(Load("ann"), "score");
+
+    const std::string index = m_dir.Read("store/system.sav");
+    for (const size_t size : {size_t{50}, size_t{108}, index.size() - 1}) {
+        m_dir.Write("store/system.sav", index.substr(0, size));
+        m_store.Load();
+        EXPECT_TRUE(m_store.GetProfiles().IsEmpty()) << size;
+    }
+}
+
+TEST_F(ProfileStore, ReportsADamagedProfileOnceAndRemovesIt) {
+    ASSERT_TRUE(Save("ann", "score"));
+    m_dir.Write("store/ann.sav", "other");
+    EXPECT_EQ(Load("ann"), "corrupt");
+    EXPECT_EQ(Load("ann"), "missing");
+    EXPECT_FALSE(m_dir.Has("store/ann.sav"));
+}
+
+TEST_F(ProfileStore, ANameCannotLeaveTheDirectory) {
+    ASSERT_TRUE(Save("ann", "score"));
+    m_dir.Write("outside.sav", "theirs");
+    EXPECT_FALSE(Save("../outside", "mine"));
+    EXPECT_FALSE(Save("..\\outside", "mine"));
+    EXPECT_FALSE(m_store.Delete("../outside"));
+    EXPECT_EQ(m_dir.Read("outside.sav"), "theirs");
+}
+
+TEST_F(ProfileStore, AFailedWriteOfEitherFileKeepsTheEarlierProfile) {
+    ASSERT_TRUE(Save("ann", "earlier"));
+    for (const std::string draft : {"store/ann.next.new", "store/system.sav.new"}) {
+        std::filesystem::create_directory(m_dir.PathOf(draft));
+        EXPECT_FALSE(Save("ann", "later")) << draft;
+        std::filesystem::remove(m_dir.PathOf(draft));
+        EXPECT_TRUE(m_store.Save());
+        EXPECT_EQ(Load("ann"), "earlier") << draft;
+    }
+}
+
+}  // namespace
