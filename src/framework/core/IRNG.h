@@ -36,9 +36,11 @@ public:
     virtual double GenerateF64(double low, double high);
 };
 
+inline constexpr int kUsualShufflePasses = 7;
+
 /// Each pass swaps every item in turn with one drawn from the whole array.
 template <class T>
-void ShuffleArray(IRNG& rng, Array<T>& items, int passes) {
+void ShuffleArray(IRNG& rng, Array<T>& items, int passes = kUsualShufflePasses) {
     for (int pass = 0; pass < passes; ++pass) {
         for (T& item : items) std::swap(item, items[rng.GenerateU32(0, items.GetCount() - 1)]);
     }

@@ -29,6 +29,11 @@ constexpr T GetClamped(T value, std::type_identity_t<T> high) {
     return std::max(T{}, std::min(value, high));
 }
 
+/// +1 or -1. Zero counts as positive.
+constexpr float SignOf(float value) {
+    return value >= 0 ? 1 : -1;
+}
+
 /// Whether `value` is nearer to 0 than its type's epsilon.
 template <typename T>
 constexpr bool IsZero(T value) {

@@ -29,7 +29,6 @@ constexpr float kAfterglow = 0.5f;
 constexpr float kDimRate = 2;
 constexpr float kDarkBelow = 0.1f;
 
-constexpr int kShufflePasses = 7;
 constexpr float kSlowestBeat = 0.75f;
 constexpr int kMostBarsPerBeat = 6;
 constexpr float kShortestBarSeconds = 0.2f;
@@ -55,7 +54,7 @@ void Overlay::Initialize(VertexBuffer* vb) {
     m_bars = {};
     m_barOrder.Resize(kBarCount);
     std::iota(m_barOrder.begin(), m_barOrder.end(), 0);
-    ShuffleArray(g_rngFast, m_barOrder, kShufflePasses);
+    ShuffleArray(g_rngFast, m_barOrder);
     m_nextBar = 0;
 }
 
