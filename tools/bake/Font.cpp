@@ -5,56 +5,21 @@
 #include <sstream>
 
 #include "bake/Typeface.h"
+#include "framework/text/FontFile.h"
 
 namespace bake {
 namespace {
 
+using QLX::FontFileGlyph;
+
 constexpr std::string_view kInk = "#1d1533";
 /// Dashes, curly quotes and the ellipsis.
 constexpr std::u32string_view kBeyondLatin1 = U"\u2013\u2014\u2018\u2019\u201C\u201D\u2026";
-/// The game searches the kerning table for every pair it draws, so pairs that would move by less
-/// than this many ems are left out.
-constexpr double kLeastKerning = 0.025;
+/// Pairs that would move by less than this many ems are left out of the kerning table.
+constexpr double kLeastKerning = 0.01;
+constexpr float kJustifyThreshold = 0.75f;
 
 static_assert(std::endian::native == std::endian::little, "Records are written as they lie");
-
-struct FileHeader {
-    int32_t unused0 = 0;
-    int32_t pointSize = 0;
-    int32_t pixelSize = 0;
-    int32_t glyphCount = 0;
-    int32_t unused1 = 0;
-    float ascent = 0;
-    float descent = 0;
-    float lineSpacing = 0;
-    float trackingH = 0;
-    float trackingV = 0;
-    float originX = 0;
-    float originY = 0;
-    float underlinePosition = 0;
-    float underlineThickness = 1;
-    float justifyThreshold = 0.75f;
-};
-static_assert(sizeof(FileHeader) == 60);
-
-struct GlyphRecord {
-    uint16_t code = 0;
-    uint16_t unused0 = 0;
-    int32_t unused1 = 0;
-    float uMin = 0;
-    float vMin = 0;
-    float uMax = 0;
-    float vMax = 0;
-    int32_t width = 0;
-    int32_t height = 0;
-    float offsetX = 0;
-    float offsetY = 0;
-    float unused2 = 0;
-    float drop = 0;
-    float advanceX = 0;
-    float advanceY = 0;
-};
-static_assert(sizeof(GlyphRecord) == 56);
 
 struct KerningRecord {
     uint16_t second = 0;
@@ -65,8 +30,8 @@ static_assert(sizeof(KerningRecord) == 8);
 
 /// A font whose glyphs have no place on the texture yet.
 struct Font {
-    FileHeader header;
-    std::vector<GlyphRecord> glyphs;
+    QLX::FontFileHeader header;
+    std::vector<FontFileGlyph> glyphs;
     std::vector<KerningRecord> kerning;
 };
 
@@ -76,7 +41,7 @@ std::u32string CharacterRange(char32_t first, char32_t last) {
     return characters;
 }
 
-GlyphRecord MeasureGlyph(char32_t character, const Outline& outline, const FontStyle& style) {
+FontFileGlyph MeasureGlyph(char32_t character, const Outline& outline, const FontStyle& style) {
     // One clear pixel all round lets the edge fade out.
     const double margin = style.outline + 1;
     const int left = std::floor(outline.left * style.size - margin);
@@ -92,7 +57,7 @@ GlyphRecord MeasureGlyph(char32_t character, const Outline& outline, const FontS
             .advanceX = float(outline.advance * style.size + style.tracking)};
 }
 
-Picture DrawGlyph(const GlyphRecord& glyph, const Outline& outline, const FontStyle& style) {
+Picture DrawGlyph(const FontFileGlyph& glyph, const Outline& outline, const FontStyle& style) {
     const bool isDoubled = glyph.code <= '~' && style.doubled.find(glyph.code) != std::string::npos;
     const int density = isDoubled ? 2 : 1;
     Picture picture{
@@ -115,9 +80,8 @@ Picture DrawGlyph(const GlyphRecord& glyph, const Outline& outline, const FontSt
     return picture;
 }
 
-std::vector<KerningRecord> MeasureKerning(const Typeface& typeface, double size) {
-    const std::u32string characters =
-        CharacterRange('A', 'Z') + CharacterRange('a', 'z') + U"0123456789.,'";
+std::vector<KerningRecord> MeasureKerning(const Typeface& typeface, std::u32string_view characters,
+                                          double size) {
     std::vector<KerningRecord> pairs;
     for (const char32_t first : characters) {
         for (const char32_t second : characters) {
@@ -132,12 +96,12 @@ std::vector<KerningRecord> MeasureKerning(const Typeface& typeface, double size)
 /// Appends a picture for each glyph to `pictures`.
 Font DrawFont(const FontStyle& style, std::vector<Picture>& pictures) {
     const Typeface typeface(style.typeface);
-    const std::u32string characters =
+    std::u32string characters =
         CharacterRange(' ', '~') + CharacterRange(0xA0, 0xFF) + std::u32string(kBeyondLatin1);
+    std::erase_if(characters, [&](char32_t character) { return !typeface.Has(character); });
 
-    Font font{.kerning = MeasureKerning(typeface, style.size)};
+    Font font{.kerning = MeasureKerning(typeface, characters, style.size)};
     for (const char32_t character : characters) {
-        if (!typeface.Has(character)) continue;
         const Outline outline = typeface.GetOutline(character);
         font.glyphs.push_back(MeasureGlyph(character, outline, style));
         pictures.push_back(DrawGlyph(font.glyphs.back(), outline, style));
@@ -145,17 +109,19 @@ Font DrawFont(const FontStyle& style, std::vector<Picture>& pictures) {
 
     const double capHeight = std::round(-typeface.GetOutline('H').top * style.size);
     const double descender = typeface.GetOutline('p').bottom * style.size;
-    font.header = {.pointSize = int32_t(style.size),
-                   .pixelSize = int32_t(style.size),
+    font.header = {.sizeA = int32_t(style.size),
+                   .sizeB = int32_t(style.size),
                    .glyphCount = int32_t(font.glyphs.size()),
                    .ascent = float(capHeight + style.headroom),
                    .descent = float(-descender),
                    .lineSpacing = float(style.lineSpacing),
-                   .underlinePosition = float(-descender / 2)};
+                   .underlinePosition = float(-descender / 2),
+                   .underlineThickness = 1,
+                   .justifyThreshold = kJustifyThreshold};
     return font;
 }
 
-void MapGlyph(GlyphRecord& glyph, const Placement& placement, const Texture& texture) {
+void MapGlyph(FontFileGlyph& glyph, const Placement& placement, const Texture& texture) {
     glyph.uMin = float(placement.x) / texture.width;
     glyph.vMin = float(placement.y) / texture.height;
     glyph.uMax = float(placement.x + placement.picture.width) / texture.width;
@@ -170,7 +136,7 @@ void Append(std::string& bytes, const Record& record) {
 std::string Serialise(const Font& font) {
     std::string bytes;
     Append(bytes, font.header);
-    for (const GlyphRecord& glyph : font.glyphs) Append(bytes, glyph);
+    for (const FontFileGlyph& glyph : font.glyphs) Append(bytes, glyph);
     Append(bytes, int32_t(font.kerning.size()));
     for (const KerningRecord& pair : font.kerning) Append(bytes, pair);
     return bytes;
@@ -203,7 +169,7 @@ FontSheet MakeFontSheet(std::string name, const std::vector<FontStyle>& styles) 
     FontSheet sheet{PackTexture(std::move(name), std::move(pictures))};
     auto placement = sheet.texture.placements.cbegin();
     for (Font& font : fonts) {
-        for (GlyphRecord& glyph : font.glyphs) MapGlyph(glyph, *placement++, sheet.texture);
+        for (FontFileGlyph& glyph : font.glyphs) MapGlyph(glyph, *placement++, sheet.texture);
         sheet.fontFiles.push_back(Serialise(font));
     }
     return sheet;
