@@ -23,6 +23,12 @@ public:
     /// Draws nothing without a font, or without room in a vertex buffer.
     void Render(Renderer& renderer) override;
 
+    /// Makes room ahead of need for a text of `length` characters.
+    void Reserve(int length) {
+        m_text.Reserve(length);
+        m_glyphMaterials.EnsureCapacity(length);
+    }
+
     void SetVertexBuffer(VertexBuffer* buffer);
     void SetShader(Shader shader) { m_shader = shader; }
     /// Shows only with a shader that uses the vertex colour.

@@ -15,6 +15,7 @@ constexpr int kPaddingY = 2;
 constexpr int kMinTextHeight = 32;
 /// The text is left-aligned and never wraps, so it may run past this.
 constexpr int kTextBoxWidth = 128;
+constexpr int kLongestUsualPhrase = 64;
 constexpr float kFadeSeconds = 0.1f;
 
 }  // namespace
@@ -22,6 +23,7 @@ constexpr float kFadeSeconds = 0.1f;
 void Speech::Initialize(VertexBuffer* vb) {
     m_bubble.Initialize(vb, GetAnimResource("speech_bubble"), kBorder, kBorder, kMargin);
     SetUpText(m_text, vb, "bubble_text_21", TEXT_LEFT | TEXT_VCENTER, m_text.GetBounds());
+    m_text.Reserve(kLongestUsualPhrase);
     m_opacity = 0;
     m_state = State::Idle;
     m_clock = 0;
