@@ -7,10 +7,9 @@
 namespace QLX {
 
 VertexBufferMap VertexBuffer::CreateMap(int count) {
-    if (count <= 0) return {};
-    const int first = m_usage == BufferUsage::Stream ? TakeFromStream(count) : TakeFromPool(count);
-    if (first < 0) return {};
-    return {*this, first, count};
+    VertexBufferMap map;
+    map.Reserve(*this, count);
+    return map;
 }
 
 void VertexBuffer::NextFrame() {

@@ -25,6 +25,17 @@ public:
         return *this;
     }
 
+    /// Gives up the range it had for a new one, and stays invalid when `buffer` has no room.
+    void Reserve(VertexBuffer& buffer, int count) {
+        Release();
+        if (count <= 0) return;
+        const bool pooled = buffer.GetUsage() != BufferUsage::Stream;
+        const int first = pooled ? buffer.TakeFromPool(count) : buffer.TakeFromStream(count);
+        if (first < 0) return;
+        m_range = {&buffer, first, count, buffer.m_generation, pooled};
+        AddReference();
+    }
+
     void Release() {
         if (m_range.pooled) m_range.buffer->ReleaseMap(m_range.generation, m_range.first);
         m_range = {};
@@ -56,8 +67,6 @@ public:
     }
 
 private:
-    friend class VertexBuffer;
-
     struct Range {
         VertexBuffer* buffer = nullptr;
         int first = 0;
@@ -65,12 +74,6 @@ private:
         uint32_t generation = 0;
         bool pooled = false;
     };
-
-    VertexBufferMap(VertexBuffer& buffer, int first, int count)
-        : m_range{&buffer, first, count, buffer.m_generation,
-                  buffer.GetUsage() != BufferUsage::Stream} {
-        AddReference();
-    }
 
     void AddReference() const {
         if (m_range.pooled) m_range.buffer->AddMapRef(m_range.generation, m_range.first);

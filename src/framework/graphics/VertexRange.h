@@ -37,10 +37,7 @@ public:
 
     /// `count` vertices to fill, or none when there is no buffer or no room in it.
     std::span<Vertex> Rewrite(int count) {
-        if (!Holds(count)) {
-            Release();
-            if (m_buffer) m_map = m_buffer->CreateMap(count);
-        }
+        if (m_buffer && !Holds(count)) m_map.Reserve(*m_buffer, count);
         m_dirty = false;
         return m_map.Iterate<Vertex>(0, count);
     }
