@@ -5,8 +5,7 @@
 #include "services/ads/AdController.h"
 
 using namespace QLX;
-using AdService::_adcontroller;
-using AdService::AdState;
+using namespace AdService;
 
 Array<jexAds::AdMap> jexAds::adMaps;
 Array<jexAds::AdReward> jexAds::rewards;

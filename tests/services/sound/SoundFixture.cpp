@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int kRate = 44100;
 constexpr size_t kFrameBytes = 2 * sizeof(int16_t);
 /// More frames than the mixer and the file's buffer hold together.
 constexpr size_t kFramesInFlight = 4096;

@@ -9,6 +9,9 @@
 
 #include "support/TempDir.h"
 
+/// Samples a second.
+constexpr int kRate = 44100;
+
 /// What came out of the left speaker.
 struct Recording {
     /// The amplitude, from 0 to 1, of a tone that keeps its phase throughout.

@@ -98,22 +98,20 @@ protected:
     Recording Hear(SoundEvent event) const {
         const size_t mark = Mark();
         Post({event});
-        return ListenFrom(mark, (Mark() - mark) / 44100.0 + 3 * kToneSeconds);
+        return ListenFrom(mark, (Mark() - mark) / double{kRate} + 3 * kToneSeconds);
     }
 
     std::vector<SoundEvent> m_posted;
     std::vector<std::string> m_log;
 };
 
-/// For how many seconds the beep sounded at its own volume.
-double BeepSeconds(const Recording& recording) {
-    return recording.Level(kBeep) / 0.25 * recording.samples.size() / 44100;
-}
-
 TEST_F(SoundSystem, PlaysAnEffectFromAnEncipheredPackOnce) {
     Start();
     EXPECT_TRUE(Listen().IsSilent());
-    EXPECT_NEAR(BeepSeconds(Hear(kPlayBeep)), kToneSeconds, kTolerance);
+    const Recording recording = Hear(kPlayBeep);
+    const double beepSeconds =
+        recording.Level(kBeep) / kToneLevel * recording.samples.size() / kRate;
+    EXPECT_NEAR(beepSeconds, kToneSeconds, kTolerance);
     EXPECT_TRUE(Listen().IsSilent());
     EXPECT_TRUE(m_log.empty());
 }
@@ -130,10 +128,13 @@ TEST_F(SoundSystem, LoopsKeepTheirPhaseAndVolumeAndDoNotRestart) {
     Post({SoundEvent::StartMenuMusic, kLoopHum});
     Listen(0.1);
     const size_t mark = Mark();
-    Post({SoundEvent::StartMenuMusic, kLoopHum});
+    for (int i = 0; i < 3; ++i) {
+        Listen(1);
+        Post({SoundEvent::StartMenuMusic, kLoopHum});
+    }
 
     // A gap of one sample at each seam, or a restart, would show as a lower level.
-    const Recording recording = ListenFrom(mark, 15 * kToneSeconds);
+    const Recording recording = ListenFrom(mark, 25 * kToneSeconds);
     EXPECT_NEAR(recording.Level(kMenuTune), kToneLevel, kTolerance);
     EXPECT_NEAR(recording.Level(kHum), kToneLevel / 2, kTolerance);
 }
@@ -158,7 +159,7 @@ TEST_F(SoundSystem, ATuneFadesOutAndCanStartAgainMeanwhile) {
     Post({SoundEvent::StopRoundMusic});
     const size_t stopped = Mark();
     EXPECT_GT(ListenFrom(mark, 1).Level(kRoundTune), kToneLevel / 2);
-    EXPECT_TRUE(ListenFrom(stopped + 2 * 44100, 0.1).IsSilent());
+    EXPECT_TRUE(ListenFrom(stopped + 2 * kRate, 0.1).IsSilent());
 }
 
 TEST_F(SoundSystem, MutesEffectsAndMusicSeparately) {
