@@ -18,6 +18,17 @@ constexpr int kBufferSamples = 512;
 constexpr int kEffectVoices = 32;
 constexpr int kForever = -1;
 
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// On a machine without a sound card ALSA prints a page of its own, before SDL reports the failure.
+void QuietenAlsa() {
+    using SetErrorHandler = int (*)(decltype(&IgnoreAlsaError));
+
+    static void* const alsa = SDL_LoadObject("libasound.so.2");
+    void* setHandler = alsa ? SDL_LoadFunction(alsa, "snd_lib_error_set_handler") : nullptr;
+    if (setHandler) reinterpret_cast<SetErrorHandler>(setHandler)(IgnoreAlsaError);
+}
+
 }  // namespace
 
 bool Mixer::Voice::IsPlaying() const {
@@ -68,6 +79,7 @@ void Mixer::Voice::Halt() const {
 }
 
 std::unique_ptr<Mixer> Mixer::Open(std::pmr::memory_resource& pool) {
+    QuietenAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
     // SDL converts for a device that wants another format, so the mix itself never changes.
     constexpr int kNoChanges = 0;

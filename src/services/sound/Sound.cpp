@@ -54,11 +54,6 @@ bool StartStreaming(const char* folder, const char* packPath, const unsigned cha
     return true;
 }
 
-/// The mixer's thread reads through the hook, so it has to stop before the globals are destroyed.
-void FinalizeAtExit() {
-    if (g_soundState.initialized) Sound::FinalizeSystem();
-}
-
 }  // namespace
 
 void Sound::InitializeSystem(const char* folder, const char* packPath, const unsigned char* key,
@@ -71,7 +66,8 @@ void Sound::InitializeSystem(const char* folder, const char* packPath, const uns
     audio::RegisterCodec(audio::Codec::Vorbis);
     g_eventQueue.EnsureCapacity(kEventQueueCapacity);
     g_soundState.initialized = true;
-    std::atexit(FinalizeAtExit);
+    // The mixer's thread reads through the hook, so it has to stop before the globals go.
+    std::atexit(FinalizeSystem);
 }
 
 void Sound::FinalizeSystem() {

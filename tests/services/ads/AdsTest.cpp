@@ -5,6 +5,7 @@
 #include "platform/java/InProcessBackend.h"
 #include "services/ads/AdController.h"
 #include "services/ads/jexAds.h"
+#include "support/AllocationCounter.h"
 
 using namespace AdService;
 using State = jexAds::State;
@@ -95,6 +96,19 @@ TEST_F(Ads, ABannerKeepsItsLastWholeRectangleAndCoversNothing) {
 
     m_bannerShowing = false;
     EXPECT_EQ(jexAds::GetAd("top").state, State::BannerHidden);
+}
+
+TEST_F(Ads, PollingAllocatesNothing) {
+    constexpr char kName[] = "too-long-for-a-small-string";
+    m_java.Define(methods::kGetAdState, [](auto&) { return 0; });
+    m_java.Define(methods::kGetIncentiveResult, [](auto&) { return 0; });
+    jexAds::FetchAd(AdType::RewardedVideo, kName);
+    jexAds::ShowAd(kName);
+
+    const AllocationCounter allocations;
+    jexAds::AdReward reward;
+    EXPECT_FALSE(jexAds::IsAdReady(kName) || jexAds::IsAdShowing() || jexAds::ClaimReward(reward));
+    EXPECT_EQ(allocations.Count(), 0);
 }
 
 TEST_F(Ads, MissingMethodsGiveTheDefaults) {

@@ -6,6 +6,7 @@
 #include "framework/core/Color.h"
 #include "services/social/Avatar.h"
 #include "services/social/FacebookMonitor.h"
+#include "support/Canvas.h"
 
 namespace {
 
@@ -71,6 +72,13 @@ TEST_F(Facebook, AssigningAUserCopiesOnlyTheProfile) {
     EXPECT_STREQ(target.GetFirstName(), L"Source");
     EXPECT_EQ(target.GetId(), FacebookUser::kNoId);
     EXPECT_EQ(FacebookUser(source).GetId(), 5U);
+}
+
+TEST_F(Facebook, AnIconIsARealTexture) {
+    const Canvas canvas(16, 16);
+    const std::unique_ptr<QLX::ITexture> icon = m_service.LoadUserIcon(1);
+    EXPECT_NE(icon->GetId(), 0U);
+    EXPECT_EQ(icon->GetWidth(), 256);
 }
 
 TEST(Avatar, IsAnOpaquePastelGradient) {

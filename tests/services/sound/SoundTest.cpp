@@ -3,6 +3,7 @@
 #include "platform/engine/Log.h"
 #include "services/sound/Sound.h"
 #include "services/sound/SoundFixture.h"
+#include "support/AllocationCounter.h"
 
 using audio::Target;
 using audio::Verb;
@@ -273,6 +274,17 @@ TEST_F(SoundSystem, PostsQueuedEventsInOrderOnceTheyAreDue) {
     Sound::UpdateSystem(1);
     EXPECT_EQ(m_posted,
               (std::vector{SoundEvent::Cash, SoundEvent::GroanMale, SoundEvent::GroanFemale}));
+}
+
+TEST_F(SoundSystem, PostingAllocatesNothing) {
+    Start();
+    audio::SetEventObserver(nullptr);
+    const AllocationCounter allocations;
+    for (int i = 0; i < 100; ++i) {
+        Sound::QueueEvent(kPlayBeep, /*object=*/i, 0);
+        Post({kPlayTwoBeeps, kLoopHum, kStopHum});
+    }
+    EXPECT_EQ(allocations.Count(), 0);
 }
 
 TEST_F(SoundSystem, KnowsWhatAnObjectIsPlaying) {
