@@ -68,3 +68,9 @@ TEST_F(Locations, EveryRampIsDrawnWhereTheRiderCollides) {
         }
     }
 }
+
+TEST_F(Locations, DISABLED_EachHasThreeChallenges) {
+    for (int i = 0; i < kLocations; ++i) {
+        EXPECT_EQ(GameData::GetInstance()->GetChallengeCount(i), 3) << "location " << i;
+    }
+}
