@@ -2,6 +2,7 @@
 
 #include "framework/model/ColladaParser.h"
 #include "framework/model/ModelTesting.h"
+#include "support/Near.h"
 
 namespace QLX {
 namespace {
@@ -84,12 +85,12 @@ TEST(ColladaParser, ScenePlacesTheMesh) {
     const auto models = Parse<Array<Model>>(document);
     ASSERT_EQ(models.GetCount(), 1);
     EXPECT_EQ(models[0].GetName(), L"Placed");
-    EXPECT_TRUE(Near(models[0].GetTransform().GetRow(0), {0, -2, 0}));
+    EXPECT_TRUE(IsNear(models[0].GetTransform().GetRow(0), {0, -2, 0}));
     EXPECT_EQ(models[0].GetSkinCount(), 4);
 
     const Model merged = Parse(document);
     EXPECT_EQ(merged.GetTransform(), Transform());
-    EXPECT_TRUE(Near(merged.GetPos(1), {1, 0, 3}));
+    EXPECT_TRUE(IsNear(merged.GetPos(1), {1, 0, 3}));
 }
 
 TEST(ColladaParser, ReadsSkinAndArmature) {

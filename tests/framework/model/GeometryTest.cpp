@@ -2,6 +2,7 @@
 #include "framework/model/ModelTesting.h"
 #include "framework/model/Primitives.h"
 #include "framework/model/Slicing.h"
+#include "support/Near.h"
 
 namespace QLX {
 namespace {
@@ -32,7 +33,7 @@ TEST(Primitives, AreClosedAndFaceOutwards) {
 
     Model cylinder;
     CreateCylinder(4, std::sqrt(2.f), 2, cylinder);
-    EXPECT_TRUE(Near(cylinder.GetPos(0), {1, 1, -1}));
+    EXPECT_TRUE(IsNear(cylinder.GetPos(0), {1, 1, -1}));
     EXPECT_NEAR(Area(cylinder), 24, 1e-4);
 
     for (const Model& solid : {cube, cylinder}) {
@@ -60,7 +61,7 @@ TEST(SliceModel, CutsOnlyWhatThePlaneCrosses) {
         EXPECT_EQ(model.GetVertexCount(), vertices);
         EXPECT_FLOAT_EQ(Area(model), 4);
         for (const MeshVertex& v : model.GetMeshData().vertices) {
-            EXPECT_TRUE(Near({v.uv.x, v.uv.y, 0}, v.position));
+            EXPECT_TRUE(IsNear({v.uv.x, v.uv.y, 0}, v.position));
         }
     }
 }
@@ -84,7 +85,7 @@ TEST(Clipping, KeepsWhatIsInsideWithItsOwnOrProjectedCoordinates) {
     ClipModel(floor, volume, out);
     EXPECT_NEAR(Area(out), 4, 1e-4);
     for (const MeshVertex& v : out.GetMeshData().vertices) {
-        EXPECT_TRUE(Near({v.uv.x, v.uv.y, 0}, v.position));
+        EXPECT_TRUE(IsNear({v.uv.x, v.uv.y, 0}, v.position));
     }
 
     Transform axes;
@@ -92,7 +93,7 @@ TEST(Clipping, KeepsWhatIsInsideWithItsOwnOrProjectedCoordinates) {
     CreateProjection(floor, volume, axes, 2, out);
     EXPECT_NEAR(Area(out), 4, 1e-4);
     for (const MeshVertex& v : out.GetMeshData().vertices) {
-        EXPECT_TRUE(Near({2 + 2 * v.uv.x, 2 * v.uv.y - 1, 0}, v.position));
+        EXPECT_TRUE(IsNear({2 + 2 * v.uv.x, 2 * v.uv.y - 1, 0}, v.position));
     }
 
     ClipModel(floor, Cube(2, {0, 0, 5}), out);

@@ -2,29 +2,28 @@
 
 #include "framework/io/MemoryStream.h"
 #include "framework/model/ModelTesting.h"
+#include "support/Bytes.h"
 
 namespace QLX {
 namespace {
 
-using Bytes = std::vector<unsigned char>;
+using Bytes = std::string;
 
 Bytes Write(const Model& model) {
     MemoryStream stream;
     const int written = model.Serialize(stream);
     EXPECT_EQ(written, stream.GetSize());
-    return {stream.GetBytes().begin(), stream.GetBytes().end()};
+    return ContentOf(stream);
 }
 
-int Read(Bytes bytes, Model& model) {
-    MemoryStream stream(bytes.data(), static_cast<int>(bytes.size()), IIOStream::ACCESS_READ);
+int Read(const Bytes& bytes, Model& model) {
+    MemoryStream stream = StreamOf(bytes);
     return model.Deserialize(stream);
 }
 
 template <typename... T>
 void Put(Bytes& bytes, const T&... values) {
-    (bytes.insert(bytes.end(), reinterpret_cast<const unsigned char*>(&values),
-                  reinterpret_cast<const unsigned char*>(&values + 1)),
-     ...);
+    (bytes.append(reinterpret_cast<const char*>(&values), sizeof values), ...);
 }
 
 /// A file with something in every section, written by hand.
@@ -62,7 +61,7 @@ TEST(ModelFile, ReadsAndWritesTheDocumentedLayout) {
 TEST(ModelFile, ShortFileOrCycleOfJointsGivesAnEmptyModel) {
     const Bytes file = SampleFile();
     std::vector<Bytes> damaged{SampleFile(0), SampleFile(1), SampleFile(2)};
-    for (size_t size = 1; size < file.size(); ++size) damaged.emplace_back(&file[0], &file[size]);
+    for (size_t size = 1; size < file.size(); ++size) damaged.push_back(file.substr(0, size));
 
     for (const Bytes& bytes : damaged) {
         Model model = Polygon({{}, kAxisX, kAxisY});

@@ -9,11 +9,6 @@
 
 namespace QLX {
 
-inline testing::AssertionResult Near(const Vec3& actual, const Vec3& expected) {
-    if (VecLength(actual - expected) < 1e-4f) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << actual.x << ", " << actual.y << ", " << actual.z;
-}
-
 inline Transform Translation(const Vec3& offset) {
     Transform transform;
     transform.SetTranslation(offset);

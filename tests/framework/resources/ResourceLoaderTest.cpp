@@ -1,0 +1,245 @@
+#include "framework/graphics/Sprite.h"
+#include "framework/io/PackKey.h"
+#include "framework/model/ModelTesting.h"
+#include "framework/resources/AnimationResource.h"
+#include "framework/resources/LoadCallback.h"
+#include "framework/resources/LoadJob.h"
+#include "framework/resources/ModelResource.h"
+#include "framework/resources/RawResource.h"
+#include "framework/resources/ResourceLoader.h"
+#include "framework/resources/Resources.h"
+#include "framework/text/TestFont.h"
+#include "pack/PackWriter.h"
+#include "platform/engine/Files.h"
+#include "support/Canvas.h"
+#include "support/TempDir.h"
+
+namespace QLX {
+namespace {
+
+class ResourceLoaderTest : public testing::Test {
+protected:
+    ResourceLoaderTest() {
+        engine::SetAssetsDirectory(assets.Path());
+        g_resKey = DerivePackKey();
+    }
+    ~ResourceLoaderTest() override {
+        Resources::GetInstance()->Purge();
+        g_resXml = XMLParser();
+        engine::SetAssetsDirectory("");
+    }
+
+    static ResourceScript Load(const CString<wchar_t>& entries) {
+        ResourceScript script;
+        script.AddNode(XMLParser(L"<Script>" + entries + L"</Script>").GetRootNode());
+        LoadResources(script);
+        return script;
+    }
+
+    static std::wstring TextOf(const char* name) {
+        CString<wchar_t> text;
+        GetTextResource(name, text);
+        return text.GetString();
+    }
+
+    void WritePack() { assets.Write(kResourcePackName, pack.Build(DerivePackKey())); }
+
+    void Draw(const AnimationData& picture, Shader shader = Shader::Texture) {
+        Sprite sprite;
+        sprite.SetVertexBuffer(canvas.Vertices());
+        sprite.SetAnimation(picture);
+        sprite.SetShader(shader);
+        canvas.Draw(sprite);
+    }
+
+    /// An image file of one colour, as large as the canvas.
+    std::string Png(uint32_t color) {
+        Draw(canvas.MakePicture(256, 256, kOpaqueBlack | color));
+        canvas.Save(assets.PathOf("frame.png"));
+        return assets.Read("frame.png");
+    }
+
+    Canvas canvas{256, 256};
+    TempDir assets;
+    pack::PackWriter pack;
+};
+
+TEST_F(ResourceLoaderTest, LooksInThePackFirstAndTheAssetsSecond) {
+    pack.Add("game/both.txt", "packed \xC3\xA9");
+    WritePack();
+    assets.Write("game/both.txt", "loose");
+    assets.Write("game/assets/only.txt", "only");
+    const wchar_t* entries =
+        LR"(<Resource type="raw" name="both" path="Game/Both.TXT"/>
+                                 <Resource type="raw" name="only" path="game/assets/only.txt"/>)";
+    const ResourceScript script = Load(entries);
+    EXPECT_EQ(TextOf("both"), L"packed \u00E9");
+    EXPECT_EQ(TextOf("only"), L"only");
+
+    g_resKey[0] ^= 1;
+    Load(entries);
+    EXPECT_EQ(TextOf("both"), L"packed \u00E9") << "what is loaded stays";
+    EXPECT_EQ(UnloadResources(script), 2);
+    EXPECT_EQ(UnloadResources(script), 2);
+    Load(entries);
+    EXPECT_EQ(TextOf("both"), L"loose") << "a pack that fails its check is passed over";
+
+    EXPECT_EQ(GetResourcePath("media.pack").GetFullPath(), "media.pack");
+    EXPECT_EQ(GetResourcePath("/data/assets/x").GetFullPath(), "/data/assets/x");
+}
+
+TEST_F(ResourceLoaderTest, SkipsEntriesThatMakeNothing) {
+    assets.Write("text", "no image");
+    assets.Write("empty", "");
+    Load(
+        LR"(<Resource type="raw" path="text"/>
+             <Resource name="a" path="text"/>
+             <Resource name="b" type="Raw" path="text"/>
+             <Resource name="c" type="raw" path="missing"/>
+             <Resource name="d" type="raw" path="empty"/>
+             <Resource name="e" type="texture" path="text"/>
+             <Resource name="good" type="raw" path="text"/>
+             <Resource name="f" type="font" data="good" image="good"/>)");
+    EXPECT_EQ(Resources::GetInstance()->GetResourceCount(), 1);
+    EXPECT_EQ(TextOf("good"), L"no image");
+}
+
+TEST_F(ResourceLoaderTest, ResourceDocumentIsTriedUntilFoundAndThenKept) {
+    EXPECT_EQ(GetResourceXML().GetRootNode(), nullptr);
+    assets.Write("resources.xml", "<Resources><Startup/></Resources>");
+    const XMLNode* startup = GetResourceXML().FindNode(L"Resources/Startup");
+    ASSERT_NE(startup, nullptr);
+    assets.Write("resources.xml", "<Other/>");
+    EXPECT_EQ(GetResourceXML().FindNode(L"Resources/Startup"), startup);
+}
+
+TEST_F(ResourceLoaderTest, MakesAnimationsAndFontsOverARegisteredTexture) {
+    assets.Write("sheet.png", Png(0xFF0000));
+    assets.Write("font.psg", TestFontFile().Bytes());
+    Load(
+        LR"(<Resource type="texture" name="sheet" path="sheet.png"/>
+        <Resource type="animation" name="grid" texture="sheet" y="64" w="64" h="32" framesX="2"
+                  ox="0.5" scale="0.5"/>
+        <Resource type="animation" name="whole" texture="sheet"/>
+        <Resource type="animation" name="lost" path="missing.png" w="8"/>
+        <Resource type="raw" name="data" path="font.psg"/>
+        <Resource type="font" name="font" data="data" image="sheet" x="64" srcW="100" srcH="20"
+                  scale="2"/>)");
+
+    const AnimationData grid = GetAnimResource("grid");
+    EXPECT_EQ((Vec4{grid.u, grid.v, grid.du, grid.dv}), (Vec4{0, 0.25f, 0.25f, 0.125f}));
+    EXPECT_EQ((std::array{grid.width, grid.height, grid.frames, grid.framesY}),
+              (std::array{32, 16, 2, 1}));
+    EXPECT_EQ(grid.ox, 0.5f);
+    EXPECT_EQ(GetAnimResource("whole").height, 256);
+    EXPECT_EQ(GetAnimResource("lost").texture, nullptr);
+    EXPECT_EQ(GetAnimResource("lost").du, 0.25f);
+
+    const Font* font = FindResource<Font>("font");
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(font->GetGlyph(L'b').texture, grid.texture);
+    EXPECT_EQ(font->GetGlyph(L'b').uMin, (64 + 128 / 2) / 256.f);
+    EXPECT_EQ(font->GetGlyph(L'b').advanceX, 20);
+}
+
+TEST_F(ResourceLoaderTest, ModelsComeFromAnyOfFourSources) {
+    MemoryStream file;
+    Polygon({{0, 0, 0}, {7, 0, 0}, {0, 1, 0}}).Serialize(file);
+    assets.Write("m.jem", ContentOf(file));
+    assets.Write("m.obj", "v 0 0 0\nv 7 0 0\nv 0 1 0\nf 1 2 3");
+    assets.Write("m.dae", R"(<COLLADA><library_geometries><geometry id="g"><mesh>
+        <source id="p"><float_array>0 0 0 2 0 0 0 1 0</float_array>
+        <technique_common><accessor stride="3"/></technique_common></source>
+        <vertices id="v"><input semantic="POSITION" source="#p"/></vertices>
+        <triangles><input semantic="VERTEX" source="#v" offset="0"/><p>0 1 2</p></triangles>
+        </mesh></geometry></library_geometries><library_visual_scenes><visual_scene>
+        <node><translate>5 0 0</translate><instance_geometry url="#g"/></node>
+        </visual_scene></library_visual_scenes></COLLADA>)");
+    Load(
+        LR"(<Resource type="animation" name="picture" w="9"/>
+        <Resource type="model" name="jem" path="m.JEM" texture="missing"/>
+        <Resource type="model" name="obj" path="m.obj" texture="missing" anim="picture"/>
+        <Resource type="model" name="dae" path="m.dae"/>
+        <Resource type="raw" name="collada" path="m.dae"/>
+        <Resource type="model" name="inline" pos="0,0,0, 7 0 0, 0 1 0, 4" uv="0 0 1 0 0 1"
+                  tri="0 1 2, 0 1 3, 0"/>)");
+
+    for (const char* name : {"jem", "obj", "dae", "inline"}) {
+        const MeshData& mesh = FindResource<ModelResource>(name)->GetModel().GetMeshData();
+        EXPECT_EQ(mesh.indices.GetCount(), 3) << name;
+        EXPECT_EQ(mesh.bounds.max.x, 7) << name;
+    }
+    EXPECT_EQ(FindResource<ModelResource>("jem")->GetAnimation().width, 32);
+    EXPECT_EQ(FindResource<ModelResource>("obj")->GetAnimation().width, 9);
+    EXPECT_EQ(FindResource<ModelResource>("dae")->GetAnimation().width, 0);
+    Array<Model> models;
+    GetModelResource("collada", models);
+    EXPECT_EQ(models.GetCount(), 1);
+}
+
+TEST_F(ResourceLoaderTest, TexturesComeBackAfterTheContextIsDestroyed) {
+    pack.Add("sheet.png", Png(0xFF0000));
+    WritePack();
+    assets.Write("own.png", Png(0x00FF00));
+    Load(
+        LR"(<Resource type="texture" name="sheet" path="sheet.png"/>
+             <Resource type="animation" name="shared" texture="sheet"/>
+             <Resource type="animation" name="own" path="own.png"/>)");
+    const auto drawn = [this, shared = GetAnimResource("shared"), own = GetAnimResource("own")] {
+        Draw(shared);
+        const uint32_t first = canvas.Pixel(9, 9);
+        Draw(own);
+        return std::pair(first, canvas.Pixel(9, 9));
+    };
+    const auto before = drawn();
+    EXPECT_EQ(before, std::pair(0xFF0000U, 0x00FF00U));
+
+    // The device reads its shaders again, from the game's own assets.
+    engine::SetAssetsDirectory("");
+    canvas.LoseContext();
+    engine::SetAssetsDirectory(assets.Path());
+    EXPECT_NE(drawn(), before);
+    ReloadTextures();
+    EXPECT_EQ(drawn(), before);
+}
+
+TEST_F(ResourceLoaderTest, NothingBindsAnUnloadedTexture) {
+    assets.Write("own.png", Png(0x00FF00));
+    const ResourceScript script = Load(L"<Resource type='animation' name='own' path='own.png'/>");
+    Draw(GetAnimResource("own"));
+    UnloadResources(script);
+
+    Sprite untextured;
+    untextured.SetVertexBuffer(canvas.Vertices());
+    untextured.SetShader(Shader::Diffuse);
+    canvas.Draw([&untextured](Renderer& renderer) {
+        untextured.Render(renderer);
+        ASSERT_EQ(renderer.GetRecords().size(), 1U);
+        EXPECT_EQ(renderer.GetRecords()[0].material.textures[0], nullptr);
+    });
+}
+
+TEST(LoadJob, ReportsProgressAndBadEntriesButLoadsNothing) {
+    struct Listener : DefaultCallback {
+        std::string progress;
+        void SetLoadProgress(int percent, const char* text) override {
+            progress += std::to_string(percent) + " " + text + ";";
+        }
+    } listener;
+    LoadJob job{.callback = &listener};
+    LoadResourceMain(job);
+    job.script.AddEntry({{L"type", L"raw"}});
+    job.script.AddEntry({{L"name", L"a"}});
+    job.script.AddEntry({{L"name", L"b"}, {L"type", L"animation"}, {L"path", L"/dev/null"}});
+    LoadResourceMain(job);
+
+    EXPECT_EQ(listener.progress, "100 Loading complete;66 Loading b;100 Loading complete;");
+    EXPECT_EQ(listener.GetErrorCount(), 3);
+    EXPECT_EQ(listener.GetErrorMsg(),
+              "LoadResourceMain : empty script\nLoadResourceMain : null resource name\n"
+              "LoadResourceMain : null resource type\n");
+    EXPECT_EQ(FindResource<IResource>("b"), nullptr);
+}
+
+}  // namespace
+}  // namespace QLX
