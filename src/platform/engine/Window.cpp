@@ -1,9 +1,13 @@
 #include "platform/engine/Window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/GlState.h"
 
@@ -34,6 +38,20 @@ bool FellBackToNoDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     const char* requested = SDL_GetHint(SDL_HINT_VIDEODRIVER);
     return (driver == "offscreen" || driver == "dummy") && !(requested && driver == requested);
+}
+
+/// SDL unloads the GL driver with its last window. Drivers are slow to load, and lose track of
+/// their global memory when unloaded, which a leak checker then blames on the program.
+void KeepLibrariesLoaded() {
+    std::vector<std::string> paths;
+    const auto collect = [](dl_phdr_info* library, size_t, void* list) {
+        static_cast<std::vector<std::string>*>(list)->emplace_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(collect, &paths);
+    for (const std::string& path : paths) {
+        dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+    }
 }
 
 /// The largest whole multiple of `shape` for which the display has room.
@@ -124,14 +142,22 @@ private:
 
 std::unique_ptr<Window> CreateOrExplain(std::unique_ptr<SdlWindow> window, Size size,
                                         std::string& error) {
-    if (window->Create(size)) return window;
-    error = std::string("OpenGL ES 2.0 is not available: ") + SDL_GetError();
-    return nullptr;
+    if (!window->Create(size)) {
+        error = std::string("OpenGL ES 2.0 is not available: ") + SDL_GetError();
+        return nullptr;
+    }
+    KeepLibrariesLoaded();
+    return window;
 }
 
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(Size shape, std::string& error) {
+    // Wayland cannot work without that folder, and merely trying it prints a complaint.
+    std::optional<ScopedHint> withoutWayland;
+    if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+        withoutWayland.emplace(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+    }
     auto window = std::make_unique<SdlWindow>();
     if (!window->StartVideo() || FellBackToNoDisplay()) {
         error = "there is no display to open a window on";
