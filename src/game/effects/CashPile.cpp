@@ -24,6 +24,7 @@ constexpr float kBounce = 0.3f;
 constexpr float kSlowestBounce = 5;
 
 constexpr TRect<int> kLabelBounds{-256, 0, 512, 64};
+constexpr int kLabelLength = 8;
 constexpr float kLabelScale = 0.5f;
 constexpr float kCollectedLabelScale = 0.75f;
 constexpr Vec3 kFloatHeight{0, -64, 0};
@@ -37,7 +38,9 @@ void CashPile::Initialize(VertexBuffer* vb, const Vec3& base) {
     for (Pile& pile : m_piles) {
         SetUpSprite(pile.sprite, vb, "cash");
         SetUpText(pile.label, vb, "white_text_38", TEXT_TOP | TEXT_HCENTER, kLabelBounds);
+        pile.label.Reserve(kLabelLength);
     }
+    m_text.Reserve(kLabelLength);
     Clear();
 
     m_slotOrder.Resize(kSlotCount);

@@ -13,6 +13,7 @@ namespace {
 constexpr float kExclaimHeight = 80;
 
 constexpr TRect<int> kRatingBounds{-128, -32, 256, 64};
+constexpr int kRatingLength = 24;
 constexpr float kRatingScale = 0.75f;
 constexpr float kRatingInset = 40;
 constexpr float kRatingHeight = 48;
@@ -34,6 +35,7 @@ void RiderPrompts::Initialize(VertexBuffer* vb) {
     SetUpSprite(m_exclaim, vb, "exclaim", kBottomCenter);
 
     SetUpText(m_rating, vb, "white_text_38", TEXT_HCENTER | TEXT_VCENTER, kRatingBounds);
+    m_rating.Reserve(kRatingLength);
     m_rating.SetScale(kRatingScale);
     HideRating();
 

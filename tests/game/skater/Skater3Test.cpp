@@ -161,14 +161,12 @@ TEST_F(Ride, TheNextRatingEndsTheEasterEgg) {
     EXPECT_EQ(g_420stage, EggStage::Over);
 }
 
-TEST_F(Ride, AllocatesNothingOnceEveryCashPileHasBeenUsed) {
+TEST_F(Ride, AllocatesNothing) {
     audio::SetEventObserver({});
-    PlayAirs(12);
-    pilot.Want({.kind = TrickKind::Grind});
-    const int target = rider.GetRampCount() + 2;
+    for (const TrickKind kind : kTrickKinds) pilot.Want({.kind = kind});
 
     const AllocationCounter allocations;
-    for (int step = 0; step < 2000 && rider.GetRampCount() < target; ++step) {
+    for (int step = 0; step < 4000; ++step) {
         if (pilot.Watch(rider)) rider.Tap();
         Step();
         rider.Frame();
