@@ -20,7 +20,7 @@ struct Glyph {
     /// From the pen to the picture's top-left corner.
     float offsetX = 0;
     float offsetY = 0;
-    /// The vertical counterpart of `drop`; layout has no use for it.
+    /// Carried by the font file; layout has no use for it.
     float rise = 0;
     /// Subtracted from the glyph's position to give the bottom of its box.
     float drop = 0;
