@@ -5,6 +5,9 @@
 #include <cctype>
 #include <map>
 
+#include "bake/Heroes.h"
+#include "bake/Spectators.h"
+
 namespace bake {
 namespace {
 
@@ -73,6 +76,13 @@ std::vector<Location> ReadLocations(const fs::path& content) {
     return locations;
 }
 
+void AddCast(const fs::path& folder, Catalogue& catalogue) {
+    catalogue.heroes = ComposeHeroes(folder);
+    Spectators spectators = ComposeSpectators(folder);
+    catalogue.roundPictures.push_back(std::move(spectators.people));
+    catalogue.stadiumPictures.push_back(std::move(spectators.crowd));
+}
+
 }  // namespace
 
 Catalogue ReadCatalogue(const fs::path& content) {
@@ -86,6 +96,7 @@ Catalogue ReadCatalogue(const fs::path& content) {
                         .startupScreens = ReadPictures(pictures / "startup"),
                         .screens = ReadPictures(pictures / "screens"),
                         .wipeMask = ReadPicture(pictures / "bg_title_x.svg")};
+    if (const fs::path cast = content / "heroes"; fs::exists(cast)) AddCast(cast, catalogue);
     return catalogue;
 }
 
