@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 
+#include "framework/core/Math.h"
 #include "framework/graphics/ITexture.h"
 #include "framework/graphics/Renderer.h"
 #include "framework/graphics/Sprite.h"
@@ -17,6 +18,12 @@ namespace {
 constexpr int kMaskSlot = 1;
 /// Holds a portrait's name with any two numbers.
 constexpr int kPortraitNameSize = 32;
+constexpr float kStickerTilt = kPi / 18;
+constexpr float kStickerScale = 1.25f;
+
+constexpr float kSwingAngle = kPi / 10;
+constexpr float kSwingSeconds = 1.5f;
+constexpr float kGrowSeconds = 1;
 
 }  // namespace
 
@@ -25,6 +32,21 @@ AnimationData GetHeroPortrait(const HeroData* hero) {
     std::array<char, kPortraitNameSize> name{};
     std::snprintf(name.data(), name.size(), "skater%d_%d", hero->skin, hero->alt);
     return GetAnimResource(name.data());
+}
+
+void StickPortrait(Sprite& portrait, const Vec3& pos) {
+    Transform placement;
+    placement.RotateZ(kStickerTilt);
+    placement.SetTranslation(pos);
+    portrait.SetTransform(placement);
+    portrait.SetScale({kStickerScale, kStickerScale});
+}
+
+Motion MakeSwingIn() {
+    Motion motion;
+    motion.SetAngle({0, 0, kSwingAngle}, {}, Parametric::Spring(96, 1, 4), kSwingSeconds, 0);
+    motion.SetScale({}, {1, 1, 1}, Parametric::Spring(160, 0, 10), kGrowSeconds, 0);
+    return motion;
 }
 
 void SetUpWipe(Sprite& sprite, VertexBuffer* vb, const char* picture) {

@@ -4,6 +4,9 @@
 #include <cstddef>
 #include <cstdint>
 
+/// How far a session has come towards its one cross-promotion.
+enum class CrossPromoStage : int32_t { StartUp, MenuSeen, Shown };
+
 /// Who the player is and what they own. The save file holds it byte for byte.
 struct UserData {
     /// Adds the wall-clock time since the last activity to the run time.
@@ -30,8 +33,7 @@ struct UserData {
     int32_t menuAdsShown = 0;
     int32_t roundsSinceMenuAd = 0;
     uint32_t nextMenuAdTime = 0;  ///< Seconds of play time.
-    /// 0 at start-up, 1 once the main menu is up, 2 once the cross-promotion has been shown.
-    int32_t crossPromoStage = 0;
+    CrossPromoStage crossPromoStage = CrossPromoStage::StartUp;
     int32_t reserved3 = 0;
     uint32_t nextRatePopupTime = 0;  ///< Seconds of play time.
     // Bytes and not bools, because a file may hold any value in them.

@@ -94,7 +94,7 @@ TEST_F(SaveFile, HoldsTheWholeRecordByteForByte) {
                        .menuAdsShown = 76,
                        .roundsSinceMenuAd = 80,
                        .nextMenuAdTime = 84,
-                       .crossPromoStage = 88,
+                       .crossPromoStage = CrossPromoStage{88},
                        .nextRatePopupTime = 96,
                        .musicOn = 0,
                        .newHeroCount = 132});
