@@ -82,6 +82,8 @@ private:
     enum class LoginStage { LoggedOut, LoggedIn, FriendsReady };
 
     static constexpr float kRowHeight = 128;
+    /// Above the first row and below the last.
+    static constexpr float kListMargin = 64;
 
     static LoginStage GetLoginStage();
     static void InitFromRecords(const QLX::CString<wchar_t>& name, uint64_t id, Friend& entry);

@@ -42,6 +42,10 @@ void RebuildView() {
     g_viewT.Scale({pixelsPerUnit, pixelsPerUnit, 1});
 }
 
+void CenterView() {
+    g_viewT.SetTranslation({0, 0, kFocalLength});
+}
+
 void GetScreenBounds(const Transform& view, Vec3& min, Vec3& max) {
     Transform toWorld;
     CalcScreenToView(view, kFocalLength, toWorld);

@@ -22,6 +22,8 @@ inline QLX::Vec3 g_adOffset;
 void ResetCamera();
 /// Makes `g_viewT` the view of `g_cam`, scaled from world units to pixels.
 void RebuildView();
+/// Takes back any move of `g_viewT` in this frame.
+void CenterView();
 
 /// The part of the world that a view shows.
 struct ScreenBounds {
