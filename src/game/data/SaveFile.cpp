@@ -4,7 +4,7 @@
 #include "framework/io/FileStream.h"
 #include "framework/io/MemoryStream.h"
 #include "game/data/SaveState.h"
-#include "platform/engine/Files.h"
+#include "game/data/WritablePath.h"
 #include "platform/engine/Log.h"
 
 using namespace QLX;
@@ -15,13 +15,6 @@ constexpr const char* kSaveName = "vertigan.save";
 constexpr const char* kDamagedSaveName = "vertigan.save.bad";
 
 const CriticalSection g_loadCS;
-
-FileName WritablePath(const char* name) {
-    FileName path;
-    path.SetDirectory(engine::WritableDirectory().c_str());
-    path.SetFileName(name);
-    return path;
-}
 
 void LogFailure(const char* what, const FileName& path) {
     engine::Log(engine::LogLevel::Error, "save", "%s %s", what, path.GetFullPath().GetString());
