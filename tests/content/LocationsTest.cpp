@@ -69,7 +69,7 @@ TEST_F(Locations, EveryRampIsDrawnWhereTheRiderCollides) {
     }
 }
 
-TEST_F(Locations, DISABLED_EachHasThreeChallenges) {
+TEST_F(Locations, EachHasThreeChallenges) {
     for (int i = 0; i < kLocations; ++i) {
         EXPECT_EQ(GameData::GetInstance()->GetChallengeCount(i), 3) << "location " << i;
     }

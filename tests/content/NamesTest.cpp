@@ -55,7 +55,7 @@ TEST_F(Names, DISABLED_EveryPictureAndFontThatTheSourcesNameExists) {
     }
 }
 
-TEST_F(Names, DISABLED_EveryTextThatTheSourcesNameExists) {
+TEST_F(Names, EveryTextThatTheSourcesNameExists) {
     std::set<std::string> ids = FindInSources(R"re(L"([A-Z]\w+)")re");
     for (const char* setByTheGame : {"SpinCount", "RewardCash"}) ids.erase(setByTheGame);
     ids.insert({"TrickTutorial0", "TrickTutorial1", "TrickTutorial2"});
