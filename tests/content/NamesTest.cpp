@@ -58,6 +58,7 @@ TEST_F(Names, DISABLED_EveryPictureAndFontThatTheSourcesNameExists) {
 TEST_F(Names, EveryTextThatTheSourcesNameExists) {
     std::set<std::string> ids = FindInSources(R"re(L"([A-Z]\w+)")re");
     for (const char* setByTheGame : {"SpinCount", "RewardCash"}) ids.erase(setByTheGame);
+    ids.erase("UserData");  // a class of cloud objects
     ids.insert({"TrickTutorial0", "TrickTutorial1", "TrickTutorial2"});
 
     EXPECT_TRUE(ids.contains("Fever"));

@@ -1,7 +1,7 @@
 #include "game/round/RoundLog.h"
 
+#include "game/data/PlayerParams.h"
 #include "game/data/SaveState.h"
-#include "services/analytics/FlurryLib.h"
 
 namespace {
 
@@ -12,9 +12,7 @@ struct Records {
 };
 
 FlurryParams DescribeProgress(const Records& now) {
-    return FlurryParams()
-        .AddProgress(now.user.sessionCount, now.stats.roundCount)
-        .AddCount("RampCount", now.round.rampCount);
+    return GetProgressParams().AddCount("RampCount", now.round.rampCount);
 }
 
 }  // namespace
@@ -48,8 +46,7 @@ void LogRoundComplete() {
 
 void LogShare() {
     const Records now;
-    LogEvent("Share", FlurryParams()
-                          .AddProgress(now.user.sessionCount, now.stats.roundCount)
+    LogEvent("Share", GetProgressParams()
                           .AddRange("Score", now.round.score, 0, 1000, 50)
                           .AddRange("RampCount", now.round.rampCount, 0, 50, 5)
                           .AddParam("HeroIndex", now.user.heroIndex)
