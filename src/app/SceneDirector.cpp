@@ -1,0 +1,159 @@
+#include "app/SceneDirector.h"
+
+#include "app/MenuScene.h"
+#include "app/Session.h"
+#include "framework/core/QLXPlatform.h"
+#include "framework/core/Random.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/VertexBuffer.h"
+#include "framework/resources/ResourceLoader.h"
+#include "game/data/GameData.h"
+#include "game/data/GameStrings.h"
+#include "game/data/SaveFile.h"
+#include "game/data/SaveState.h"
+#include "services/social/ScoreMonitor.h"
+#include "services/sound/Sound.h"
+#include "shell/scene/GameGlobals.h"
+#include "shell/scene/GameTime.h"
+#include "shell/scene/View.h"
+
+using namespace QLX;
+
+namespace {
+
+constexpr int kUIVertices = 4096;
+constexpr int kScreenVertices = 16384;
+/// A frame that took longer, in seconds, was a stall: the game does not catch up with it.
+constexpr double kLongestFrame = 0.25;
+
+VertexBuffer* CreateStreamBuffer(int vertices) {
+    return Graphics::Ref().CreateVertexBuffer(vertices, Vertex::kTraits, BufferUsage::Stream);
+}
+
+void CreateSharedBuffers() {
+    VB::pUIVB = CreateStreamBuffer(kUIVertices);
+    VB::pMenuVB = CreateStreamBuffer(kScreenVertices);
+    VB::pGameVB = CreateStreamBuffer(kScreenVertices);
+}
+
+void SeedGenerators() {
+    g_rng.SetKey(QLXPlatform::GetRandom());
+    g_rngWord.SetKey(QLXPlatform::GetRandom());
+    g_rngFast.SetKey(QLXPlatform::GetRandom());
+}
+
+void LoadStartupContent() {
+    ResourceScript script;
+    script.AddNode(GetResourceXML().FindNode(L"Resources/Startup"));
+    script.AddNode(GetResourceXML().FindNode(L"Resources/LoadXML"));
+    LoadResources(script);
+    GameData::GetInstance()->Initialize();
+    Sound::LoadBank(SoundBank::Init);
+    Sound::LoadBank(SoundBank::Main);
+}
+
+void ApplySoundSwitches() {
+    const UserData user = *SaveState::GetInstance()->GetUserData();
+    if (!user.soundOn) Sound::PostEvent(SoundEvent::EffectsOff);
+    if (!user.musicOn) Sound::PostEvent(SoundEvent::MusicOff);
+}
+
+void StartScoreMonitor() {
+    g_scoreMonitor.Initialize(GetGameString(L"Leaderboard_alltime"));
+    JexGameCenter::GetInstance()->SetCallback(&g_scoreMonitor);
+}
+
+}  // namespace
+
+SceneDirector::SceneDirector() {
+    AddScene(SCENEID::Menu, std::make_unique<MenuScene>());
+    LoadGameData();
+}
+
+void SceneDirector::AddScene(SCENEID id, std::unique_ptr<IScene> scene) {
+    m_scenes.Push({std::move(scene), id});
+}
+
+IScene* SceneDirector::GetSceneFromId(SCENEID id) const {
+    for (const Entry& entry : m_scenes) {
+        if (entry.id == id) return entry.scene.get();
+    }
+    return nullptr;
+}
+
+void SceneDirector::SceneEnter() {
+    CreateSharedBuffers();
+    SeedGenerators();
+    ResetCamera();
+    LoadStartupContent();
+    // Again, because reading the record needs to know the locations and heroes.
+    LoadGameData();
+    ApplySoundSwitches();
+    StartScoreMonitor();
+    BeginSession();
+
+    m_current = nullptr;
+    SetCurrScene(SCENEID::None);
+    SetNextScene(SCENEID::Menu);
+}
+
+void SceneDirector::SceneExit() {
+    if (m_current) m_current->SceneExit();
+}
+
+void SceneDirector::SceneInput() {
+    if (m_current && GetNextScene() == SCENEID::None) m_current->SceneInput();
+}
+
+void SceneDirector::SceneFrame(double dt) {
+    g_scoreMonitor.Update(static_cast<float>(dt));
+    RebuildView();
+    if (GetNextScene() != SCENEID::None) {
+        SwitchScene();
+    } else if (m_current) {
+        m_current->SceneFrame(dt > kLongestFrame ? 0 : dt);
+    }
+}
+
+void SceneDirector::SceneRender() {
+    if (m_current) m_current->SceneRender();
+    for (VertexBuffer* buffer : {VB::pUIVB, VB::pMenuVB, VB::pGameVB}) buffer->NextFrame();
+}
+
+void SceneDirector::Suspend() {
+    SuspendSession();
+    if (!IsGamePaused()) {
+        // One more frame, so that the screen sees the pause before the application stops.
+        PauseGame(true);
+        SceneFrame(0);
+    }
+    Sound::PostEvent(SoundEvent::EnterBackground);
+    Sound::UpdateSystem(0);
+    Sound::Suspend();
+}
+
+void SceneDirector::Resume() {
+    ResumeSession();
+    Sound::Resume();
+    Sound::PostEvent(SoundEvent::EnterForeground);
+    Sound::UpdateSystem(0);
+}
+
+void SceneDirector::SwitchScene() {
+    SceneExit();
+    m_current = GetSceneFromId(GetNextScene());
+    SetNextScene(SCENEID::None);
+    if (!m_current) return;
+    m_current->SceneEnter();
+    m_current->SceneFrame(0);
+}
+
+std::unique_ptr<GameLayer> CreateGameLayer(AppLayer* appLayer) {
+    auto director = std::make_unique<SceneDirector>();
+    director->SetAppLayer(appLayer);
+    return director;
+}
+
+void DeleteGameLayer(std::unique_ptr<GameLayer> layer) {
+    layer.reset();
+}
