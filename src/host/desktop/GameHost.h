@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "host/desktop/DesktopServices.h"
+#include "platform/engine/Engine.h"
+
+class Painter;
+
+/// The game on an engine, with the desktop's services: what the window and the script both run.
+class GameHost {
+public:
+    /// The writable directory must be set by now.
+    GameHost(std::unique_ptr<engine::Engine> engine, Outside& outside);
+    ~GameHost();
+
+    /// Starts the game. False, with one line for the player in `error`, when it cannot run.
+    bool Launch(std::string& error);
+    /// Does nothing in the background.
+    void StepFrame(float dt);
+
+    engine::Engine& GetEngine() { return *m_engine; }
+    DesktopServices& GetServices() { return m_services; }
+
+private:
+    void DrawOverlay();
+
+    std::unique_ptr<engine::Engine> m_engine;
+    DesktopServices m_services;
+    std::unique_ptr<Painter> m_painter;
+};
