@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include "play/Desktop.h"
+#include "play/Game.h"
+
+namespace {
+
+TEST(Desktop, ClicksLeadIntoARoundInALetterboxedWindowAndTheRecordIsSaved) {
+    // The scripted host tells what the window has to show, and where to click.
+    const Game::Setup view;
+    Game model(view);
+    model.WaitForScreen("menu");
+    model.Frames(180);
+    const std::string menu = model.Shot();
+    const Game::Button play = *model.Look().Find("play_button");
+    model.StartRound();
+    model.Frames(60);
+    const std::string round = model.Shot();
+
+    Desktop desktop;
+    desktop.Start();
+    ASSERT_TRUE(desktop.WaitToLookLike(menu));
+    desktop.Resize(760, 480);
+    ASSERT_TRUE(desktop.WaitToLookLike(menu));
+    desktop.Click(1.0 * play.x / view.width, 1.0 * play.y / view.height);
+    EXPECT_TRUE(desktop.WaitToLookLike(round));
+
+    const std::string savedAtStart = desktop.ReadData("vertigan.save");
+    EXPECT_EQ(desktop.Terminate(), 0);
+    EXPECT_FALSE(savedAtStart.empty());
+    EXPECT_NE(desktop.ReadData("vertigan.save"), savedAtStart);
+    EXPECT_NE(desktop.ReadData("analytics.log").find(" Suspend "), std::string::npos);
+}
+
+TEST(Desktop, WithoutADisplayItSaysSoInOneLine) {
+    Process game({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", "-u",
+                  "XDG_RUNTIME_DIR", "timeout", "20", "sh", "-c", "exec \"$0\" 2>&1", VERTIGAN});
+    const std::string line = game.ReadLine().value_or("");
+    EXPECT_NE(line.find("display"), std::string::npos) << line;
+    EXPECT_FALSE(game.ReadLine());
+    EXPECT_EQ(game.Wait(), 1);
+}
+
+}  // namespace
