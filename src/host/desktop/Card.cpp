@@ -9,7 +9,7 @@ namespace {
 
 constexpr Painter::Rect kPanel{-264, -380, 528, 780};
 constexpr Painter::Rect kTitle{-224, -344, 448, 64};
-constexpr Painter::Rect kBody{-204, -264, 408, 480};
+constexpr Painter::Rect kBody{-204, -264, 408, 512};
 constexpr Painter::Rect kBackButton{-100, static_cast<int>(Card::kButtonCenter.y) - 50, 200, 100};
 constexpr int kPictureHeight = 240;
 constexpr int kRowHeight = 60;
