@@ -8,6 +8,8 @@ public final class AdController {
     public static String LastCall() { return lastCall; }
     public static void SetThrowing(boolean on) { throwing = on; }
 
+    public static native void UserImage(int result);
+
     public static void Init() { note("Init"); }
     public static void FetchAd(int type, String name) { note("FetchAd", type, name); }
     public static void ShowAd(int type, String name) { note("ShowAd", type, name); }

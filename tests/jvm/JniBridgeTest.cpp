@@ -1,11 +1,14 @@
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <functional>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/java/JniBackend.h"
 #include "services/ads/AdController.h"
+#include "shell/scene/GameLayer.h"
 
 using namespace AdService;
 
@@ -131,6 +134,34 @@ TEST_F(JniBridge, GivesTheDefaultsForAMissingClassOrMethod) {
         misdirector.className = className;
         ExpectDefaults();
     }
+}
+
+TEST_F(JniBridge, JavaReachesTheGameLayerThroughTheExport) {
+    struct Game : GameLayer {
+        void SceneEnter() override {}
+        void SceneExit() override {}
+        void SceneInput() override {}
+        void SceneFrame(double) override {}
+        void SceneRender() override {}
+        void UserImage(int result) override { results.push_back(result); }
+        std::vector<int> results;
+    } game;
+
+    // A JVM looks for the function by this name, but only in the libraries that it loaded itself.
+    const JNINativeMethod native{
+        const_cast<char*>("UserImage"), const_cast<char*>("(I)V"),
+        dlsym(RTLD_DEFAULT, "Java_com_lumivexgames_adservice_AdController_UserImage")};
+    ASSERT_NE(native.fnPtr, nullptr);
+    JNIEnv* env = nullptr;
+    TheJvm().GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_8);
+    ASSERT_EQ(env->RegisterNatives(env->FindClass(methods::kClass), &native, 1), JNI_OK);
+
+    const java::Method userImage{methods::kClass, native.name, native.signature};
+    java::CallStatic(userImage, {1});
+    gDirector = &game;
+    java::CallStatic(userImage, {2});
+    gDirector = nullptr;
+    EXPECT_EQ(game.results, std::vector{2});
 }
 
 TEST_F(JniBridge, LeaksNoLocalReferences) {

@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "app/SceneDirector.h"
+#include "game/data/SaveState.h"
+#include "host/drive/Driver.h"
+#include "shell/scene/GameTime.h"
+
+namespace {
+
+long StepsInFrame(double dt) {
+    const SaveState& save = *SaveState::GetInstance();
+    const double before = save.GetTime(TimerType::Total);
+    GetGameLayer()->SceneFrame(dt);
+    return std::lround((save.GetTime(TimerType::Total) - before) / kSimulationStep);
+}
+
+TEST(SceneDirector, CutsFramesIntoFixedStepsAndSkipsStalls) {
+    std::string error;
+    const auto driver = Driver::Create({.size = {72, 128}}, error);
+    ASSERT_TRUE(driver && driver->Launch(error)) << error;
+
+    EXPECT_EQ(StepsInFrame(0.01), 0);
+    EXPECT_EQ(StepsInFrame(0.01), 1);
+    EXPECT_EQ(StepsInFrame(0.25), 20);
+    EXPECT_EQ(StepsInFrame(0.26), 0);
+
+    SetNextScene(SCENEID::Menu);
+    EXPECT_EQ(StepsInFrame(0.1), 0) << "the frame of a switch has no time of its own";
+    EXPECT_EQ(StepsInFrame(0.0125), 1);
+}
+
+}  // namespace
