@@ -16,8 +16,6 @@ static_assert(sizeof(Vec2) == 8 && sizeof(Vec3) == 12 && sizeof(Transform) == 64
 static_assert(sizeof(ModelVertex) == 16 && sizeof(Model::GeomVertex) == 8);
 static_assert(sizeof(Model::KeyFrame) == 68);
 
-constexpr int kCharacterSize = sizeof(char16_t);
-
 /// The layout of one record, for the reader and the writer alike.
 template <typename Archive, typename T>
 void TransferRecord(Archive& archive, T& record) {
@@ -79,8 +77,11 @@ public:
 
     void Name(CString<wchar_t>& name) {
         const int length = ReadCount();
-        m_intact = m_intact && length <= m_stream.GetSize() / kCharacterSize &&
-                   ReadStringW(m_stream, name, length) == length * kCharacterSize;
+        for (int i = 0; i < length && m_intact; ++i) {
+            char16_t unit = 0;  // `ReadStringW` would sign-extend it.
+            Value(unit);
+            name += static_cast<wchar_t>(unit);
+        }
     }
 
     template <typename T>

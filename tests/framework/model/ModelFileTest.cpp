@@ -29,7 +29,7 @@ void Put(Bytes& bytes, const T&... values) {
 /// A file with something in every section, written by hand.
 Bytes SampleFile(int rootParent = kNoIndex) {
     Bytes file;
-    Put(file, 1, u'M', Translation(kAxisY));
+    Put(file, 1, u'\u8ECA', Translation(kAxisY));
     Put(file, 1, Vec3{1, 2, 3}, 1, kAxisZ, 1, Vec2{0.5f, 1}, 1, 0xFF102030);
     Put(file, 2, 1, u'a', Transform(), Transform(), rootParent, 1, Translation(kAxisX), 2.5f);
     Put(file, 1, u'b', Transform(), Translation(kAxisZ), 0, 0);
@@ -47,7 +47,7 @@ TEST(ModelFile, ReadsAndWritesTheDocumentedLayout) {
     const Bytes file = SampleFile();
     Model model;
     ASSERT_EQ(Read(file, model), std::ssize(file));
-    EXPECT_EQ(model.GetName(), L"M");
+    EXPECT_EQ(model.GetName(), L"\u8ECA");
     EXPECT_EQ(model.GetJointName(1), L"b");
     EXPECT_EQ(model.GetJointFrame(0, 0).time, 2.5f);
     EXPECT_EQ(model.GetSkin(0).weights[0], 0.75f);
