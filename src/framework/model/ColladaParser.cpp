@@ -84,21 +84,22 @@ void AddRecord(std::span<const float> record, int index, Semantic semantic, Mode
     }
 }
 
-/// Cuts the source's arrays into records of the accessor's stride.
-void AddSourceData(const XMLNode& source, Semantic semantic, Model& model) {
+/// Cuts the source's arrays into records of the accessor's stride. Returns the values it read.
+int AddSourceData(const XMLNode& source, Semantic semantic, Model& model) {
     const XMLNode* accessor = source.FindNode(L"technique_common/accessor");
     const int stride = accessor ? wtoi(Attribute(*accessor, L"stride").GetString()) : 0;
-    if (stride < 1) return;
+    if (stride < 1) return 0;
 
     if (semantic == Semantic::Joint) {
         const auto names = ReadValues<Text>(source, L"Name_array");
         for (int i = 0; i < names.GetCount() / stride; ++i) model.AddJoint(names[i * stride]);
-        return;
+        return names.GetCount();
     }
     const auto numbers = ReadValues<float>(source, L"float_array");
     for (int i = 0; i < numbers.GetCount() / stride; ++i) {
         AddRecord(std::span(&numbers[i * stride], stride), i, semantic, model);
     }
+    return numbers.GetCount();
 }
 
 /// The index at `offset` of a group, counted from `first`. One too large for any list stays so.
@@ -167,8 +168,12 @@ const XMLNode* ColladaParser::FindParamId(const XMLNode& parent, const wchar_t* 
 }
 
 void ColladaParser::ReadDocument(const Text& text) {
+    // Leaves room for a mesh whose sources serve a hundred lists of polygons.
+    constexpr int64_t kValuesPerCharacter = 16;
+
     m_meshes.RemoveAll();
     m_model = nullptr;
+    m_valuesAllowed = kValuesPerCharacter * text.GetLength();
     const XMLParser document(text);
     const XMLNode* root = document.GetRootNode();
     if (!root) return;
@@ -227,7 +232,7 @@ void ColladaParser::ReadSource(const XMLNode& source, Semantic semantic,
             ReadSource(*target, GetSemantic(Attribute(*input, L"semantic")), followed);
         }
     }
-    AddSourceData(source, semantic, *m_model);
+    if (m_valuesAllowed > 0) m_valuesAllowed -= AddSourceData(source, semantic, *m_model);
 }
 
 /// The last input of that semantic, or one without an offset.

@@ -64,6 +64,8 @@ private:
     Array<Input> m_inputs;
     /// The one being filled; may be null.
     Model* m_model = nullptr;
+    /// Every input reads its source anew, so without a limit a small document could fill memory.
+    int64_t m_valuesAllowed = 0;
 };
 
 }  // namespace QLX

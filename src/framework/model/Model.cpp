@@ -124,6 +124,8 @@ void Model::RemoveFace(int index) {
 }
 
 void Model::AddModel(const Model& other) {
+    if (&other == this) return AddModel(Model(other));
+
     // Indices are shifted by this model's counts, so each list grows after those that refer to it.
     AppendSkeleton(other);
     for (ModelFace face : other.m_faces) {

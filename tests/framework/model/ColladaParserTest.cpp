@@ -132,5 +132,16 @@ TEST(ColladaParser, DropsWhatIsMalformed) {
     for (const Xml& document : documents) EXPECT_EQ(Parse(document).GetFaceCount(), 0) << document;
 }
 
+TEST(ColladaParser, RepeatedInputsCannotMultiplyASourceWithoutEnd) {
+    Xml values;
+    Xml inputs;
+    for (int i = 0; i < 5000; ++i) values += L"1 ";
+    for (int i = 0; i < 1000; ++i) inputs += Input(L"POSITION", L"large");
+    const Xml document = Geometry(Source(L"large", values, 1) + Triangles(inputs, L"0 1 2"));
+    const Model model = Parse(document);
+    EXPECT_EQ(model.GetFaceCount(), 1);
+    EXPECT_LT(model.GetPosCount(), 20 * std::ssize(document));
+}
+
 }  // namespace
 }  // namespace QLX

@@ -25,8 +25,9 @@ TEST(Model, FansPolygonsAndSharesEqualVertices) {
 
 TEST(Model, MeshDataFillsInMissingAttributesAndBounds) {
     Model model;
-    for (const Vec3& position : {Vec3{1, 5, 2}, Vec3{4, 2, 2}, Vec3{2, 3, 3}})
+    for (const Vec3& position : {Vec3{1, 5, 2}, Vec3{4, 2, 2}, Vec3{2, 3, 3}}) {
         model.AddPos(position);
+    }
     model.AddFace(std::array{ModelVertex{0}, ModelVertex{1}, ModelVertex{2}});
     model.SetTransform(Translation({10, 0, 0}));
     model.CalcFinalGeometry();
@@ -59,6 +60,9 @@ TEST(Model, AddModelShiftsEveryIndexButNone) {
     EXPECT_EQ(model.GetJointParent(2), 1);
     EXPECT_EQ(model.GetVertexPos(0), Vec3{});
     EXPECT_EQ(model.GetVertexPos(4), (Vec3{5, 9, 0})) << "the skin stays with its position";
+
+    model.AddModel(model);
+    EXPECT_EQ(model.GetFace(5).vertices, (Indices{11, 12, 13}));
 }
 
 TEST(Model, RemovingRedundanciesChangesNoFace) {
