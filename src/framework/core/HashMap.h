@@ -32,7 +32,8 @@ uint32_t HashKey(const CString<T>& text) {
 /// looked up by a pointer or by a string, without allocating.
 ///
 /// Entries are addressed by a packed index, the bucket above the position in it, which holds until
-/// an earlier entry of that bucket is removed.
+/// an earlier entry of that bucket is removed. It has 16 bits for each; `Lookup` has no such limit,
+/// so it is the one for keys that come from a file.
 template <typename K, typename V>
 class HashMap {
 public:
@@ -57,18 +58,16 @@ public:
     template <typename Text>
     uint32_t Find(const Text& key) const {
         const int bucket = BucketOf(key);
-        const auto wanted = ViewOf(key);
-        for (int i = 0; i < m_buckets[bucket].GetCount(); ++i) {
-            if (ViewOf(m_buckets[bucket][i].key) == wanted) return Pack(bucket, i);
-        }
-        return kNotFound;
+        const int position = PositionOf(key, m_buckets[bucket]);
+        return position < 0 ? kNotFound : Pack(bucket, position);
     }
 
     /// The key's value, or null.
     template <typename Text>
     const V* Lookup(const Text& key) const {
-        const uint32_t index = Find(key);
-        return index == kNotFound ? nullptr : &Get(index);
+        const Bucket& bucket = m_buckets[BucketOf(key)];
+        const int position = PositionOf(key, bucket);
+        return position < 0 ? nullptr : &bucket[position].value;
     }
     template <typename Text>
     V* Lookup(const Text& key) {
@@ -78,9 +77,9 @@ public:
     /// Adds an entry, or replaces both key and value of an equal one. Returns its packed index.
     uint32_t Insert(const K& key, V value) {
         const int bucket = BucketOf(key);
-        if (const uint32_t index = Find(key); index != kNotFound) {
-            m_buckets[bucket][PositionIn(index)] = {key, std::move(value)};
-            return index;
+        if (const int position = PositionOf(key, m_buckets[bucket]); position >= 0) {
+            m_buckets[bucket][position] = {key, std::move(value)};
+            return Pack(bucket, position);
         }
         if (!m_buckets[bucket].IsEmpty()) ++m_collisionCount;
         ++m_count;
@@ -132,6 +131,16 @@ private:
     template <typename T>
     static StringHelper<T> ViewOf(const CString<T>& text) {
         return text.GetView();
+    }
+
+    /// -1 when the key is not in the bucket.
+    template <typename Text>
+    static int PositionOf(const Text& key, const Bucket& bucket) {
+        const auto wanted = ViewOf(key);
+        for (int i = 0; i < bucket.GetCount(); ++i) {
+            if (ViewOf(bucket[i].key) == wanted) return i;
+        }
+        return -1;
     }
 
     template <typename Text>
