@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstring>
 #include <cwchar>
-#include <cwctype>
 #include <functional>
 
 #include "framework/core/Math.h"
@@ -29,14 +28,6 @@ int Print(char* buffer, int cells, const char* format, va_list arguments) {
 
 int Print(wchar_t* buffer, int cells, const wchar_t* format, va_list arguments) {
     return QLX::vswprintf(buffer, cells, format, arguments);
-}
-
-char Lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-wchar_t Lower(wchar_t c) {
-    return static_cast<wchar_t>(std::towlower(c));
 }
 
 }  // namespace
@@ -165,7 +156,7 @@ void CString<T>::TrimRight() {
 
 template <typename T>
 void CString<T>::MakeLower() {
-    std::transform(begin(), end(), m_buffer.GetData(), [](T c) { return Lower(c); });
+    std::transform(begin(), end(), m_buffer.GetData(), [](T c) { return ToLower(c); });
 }
 
 template <typename T>

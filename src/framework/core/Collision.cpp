@@ -13,10 +13,10 @@ namespace {
 /// What `t` and `u` hold when they were not computed: far outside 0 to 1.
 constexpr float kUnset = 100;
 /// A slower move into an end point than this is no collision.
-constexpr float kGrazingSpeed = 0.0001F;
+constexpr float kGrazingSpeed = 0.0001f;
 /// A push is added to the velocity as if it had taken one simulation step.
 constexpr float kStepsPerSecond = 80;
-constexpr float kEdgeMiddle = 0.5F;
+constexpr float kEdgeMiddle = 0.5f;
 
 bool IsOnEdge(float u) {
     return u >= 0 && u <= 1;

@@ -9,7 +9,7 @@ namespace QLX {
 class Path;
 
 /// The radius of the body that `Collide` moves.
-constexpr float kCollisionRadius = 4;
+inline constexpr float kCollisionRadius = 4;
 
 /// An edge that is solid only from the side its normal points to.
 struct Edge2 {

@@ -78,7 +78,7 @@ Vec2 GetCollisionPos(const Vec2& centre, float size, const Vec2& toward) {
 
 bool LineCollision(const Vec2& position, const Vec2& velocity, float radius, const Vec2& a, Vec2& b,
                    float& t) {
-    constexpr float kLeastApproach = 0.001F;
+    constexpr float kLeastApproach = 0.001f;
     t = 0;
     Vec2 left = LeftOf(velocity);
     if (const double squared = Dot(velocity, velocity); squared >= kDoubleEpsilon) {

@@ -6,7 +6,7 @@
 namespace QLX {
 
 /// The time of a contact that never happens.
-constexpr float kNoCollision = -1;
+inline constexpr float kNoCollision = -1;
 
 struct Edge {
     void Initialize(const Vec2& from, const Vec2& to);

@@ -99,8 +99,9 @@ int HexToData(const char* text, void* out) {
 unsigned wtoh(const wchar_t* text) {
     unsigned value = 0;
     for (; text && *text; ++text) {
-        if (const int digit = HexValue(*text); digit != kNotHex)
+        if (const int digit = HexValue(*text); digit != kNotHex) {
             value = value << kNibbleBits | digit;
+        }
     }
     return value;
 }

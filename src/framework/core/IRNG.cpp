@@ -3,7 +3,7 @@
 namespace QLX {
 
 float IRNG::GenerateF32() {
-    return static_cast<float>(GenerateU32()) * 0x1p-32F;
+    return static_cast<float>(GenerateU32()) * 0x1p-32f;
 }
 
 double IRNG::GenerateF64() {

@@ -35,7 +35,7 @@ void Path::InsertNode(int index, const Vec3& position) {
 
 void Path::Load(const Spline& spline, int segments) {
     Clear();
-    const float step = 1.0F / std::max(segments, 1);
+    const float step = 1.0f / std::max(segments, 1);
     float t = 0;
     for (int i = 0; i <= segments; ++i, t += step) {
         Vec3 position;
@@ -102,16 +102,17 @@ float Path::GetNearestPos(const Vec3& point) const {
 
     int segment = nearest - 1;
     float fraction = ProjectOntoSegment(segment, point);
-    if (fraction > 1 && nearest < GetNodeCount() - 1)
+    if (fraction > 1 && nearest < GetNodeCount() - 1) {
         fraction = ProjectOntoSegment(++segment, point);
+    }
     if (fraction > 1) return m_nodes[segment + 1].dist / GetLength();
-    return (m_nodes[segment].dist + std::max(fraction, 0.0F) * SpanOf(segment)) / GetLength();
+    return (m_nodes[segment].dist + std::max(fraction, 0.0f) * SpanOf(segment)) / GetLength();
 }
 
 float Path::GetTangent(float t, Vec3& out) const {
     out = {};
     if (GetNodeCount() < 2) return 0;
-    const float distance = (m_closed ? t - std::floor(t) : std::clamp(t, 0.0F, 1.0F)) * GetLength();
+    const float distance = (m_closed ? t - std::floor(t) : std::clamp(t, 0.0f, 1.0f)) * GetLength();
     const int segment = FindSegment(distance);
     const float along = distance - m_nodes[segment].dist;
     const float span = SpanOf(segment);
@@ -143,8 +144,9 @@ Vec3 Path::GetNodeTangent(int index) const {
 
 PathNode Path::MakeNode(int index, const Vec3& position) const {
     PathNode node{position.x, position.y, position.z};
-    if (index > 0)
+    if (index > 0) {
         node.dist = m_nodes[index - 1].dist + VecLength(position - GetNodePos(index - 1));
+    }
     return node;
 }
 

@@ -87,7 +87,7 @@ void Spline::Interpolate(float t, Vec3& out) const {
         return;
     }
     const int degree = EffectiveDegree();
-    float u = std::clamp(t, 0.0F, 1.0F);
+    float u = std::clamp(t, 0.0f, 1.0f);
     if (m_looping) {
         // Only between these margins do the basis functions add up to 1.
         const float margin = static_cast<float>(degree) / (BasisCount() + degree);
@@ -110,7 +110,7 @@ float Spline::CalcLength(float step) const {
         Interpolate(t, current);
         length += VecLength(current - previous);
         previous = current;
-        t = std::min(t + step, 1.0F);
+        t = std::min(t + step, 1.0f);
     }
     return length;
 }
@@ -134,7 +134,7 @@ void Spline::MakeKnotVec() {
     const int spans = lastKnot - 2 * repeats;
     for (int i = 0; i <= lastKnot; ++i) {
         const int position = GetClamped(i - repeats, spans);
-        m_knots[i] = position == spans ? 1 : position * (1.0F / spans);
+        m_knots[i] = position == spans ? 1 : position * (1.0f / spans);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <cwchar>
 #include <cwctype>
+#include <type_traits>
 
 namespace QLX {
 namespace {
@@ -28,12 +29,9 @@ unsigned ConvertText(To* dst, const From* src, unsigned size, Conversion convert
     return length;
 }
 
-wint_t Fold(wchar_t c) {
-    return std::towlower(c);
-}
-
-wint_t Fold(char c) {
-    return static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+template <typename T>
+std::make_unsigned_t<T> Fold(T c) {
+    return ToLower(c);
 }
 
 template <typename T>
@@ -75,6 +73,10 @@ unsigned MultiByteToWide_s(unsigned* written, wchar_t* dst, unsigned dstSize, co
     const unsigned length = MultiByteToWide(dst, src, std::min(dstSize, srcCount));
     if (written) *written = length;
     return length;
+}
+
+wchar_t ToLower(wchar_t c) {
+    return static_cast<wchar_t>(std::towlower(c));
 }
 
 int StringLengthA(const char* text) {

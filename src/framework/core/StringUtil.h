@@ -31,6 +31,12 @@ constexpr bool IsWhiteSpace(wchar_t c) {
     return (c >= L'\t' && c <= L'\r') || c == L' ' || c == L'\u3000';
 }
 
+/// A narrow character changes only if it is an ASCII letter.
+constexpr char ToLower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+wchar_t ToLower(wchar_t c);
+
 /// The low 32 bits of an address.
 inline unsigned PtrToUInt(const void* pointer) {
     return static_cast<unsigned>(reinterpret_cast<uintptr_t>(pointer));

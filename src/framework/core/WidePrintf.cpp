@@ -77,7 +77,7 @@ private:
 
     void Convert(wchar_t letter) {
         if (std::iswupper(letter)) m_upperCase = true;
-        switch (std::towlower(letter)) {
+        switch (ToLower(letter)) {
             case L'd':
             case L'i': return PutSigned(Next<int>());
             case L'u': return PutNumber("", Next<unsigned>(), kDecimal);
@@ -92,8 +92,9 @@ private:
             case L's': return PutField(StringHelper<char>::Of(Next<const char*>()));
             case L'l':
                 if (Accept(L'c')) return PutCharacter(static_cast<wchar_t>(Next<int>()));
-                if (Accept(L's'))
+                if (Accept(L's')) {
                     return PutField(StringHelper<wchar_t>::Of(Next<const wchar_t*>()));
+                }
                 [[fallthrough]];
             default: return PutCharacter(letter);
         }

@@ -8,10 +8,6 @@
 namespace QLX {
 namespace {
 
-std::unique_ptr<engine::Asset> OpenAsset(const FileName& name) {
-    return engine::Asset::Open(name.GetFullPath().GetString());
-}
-
 /// A failure becomes 0.
 int ToOffset(int64_t position) {
     return static_cast<int>(std::clamp<int64_t>(position, 0, INT_MAX));
@@ -19,13 +15,17 @@ int ToOffset(int64_t position) {
 
 }  // namespace
 
+std::unique_ptr<engine::Asset> asset_open(const char* path, const char* /*mode*/) {
+    return engine::Asset::Open(path);
+}
+
 AssetStream::AssetStream() = default;
 AssetStream::~AssetStream() = default;
 
 IIOStream* AssetStream::Open(const FileName& name, StreamAccess access) {
     m_name = name;
     m_access = access;
-    m_asset = OpenAsset(name);
+    m_asset = asset_open(name.GetFullPath().GetString(), "rb");
     return m_asset ? this : nullptr;
 }
 
@@ -36,7 +36,7 @@ bool AssetStream::Close(IIOStream* stream) {
 }
 
 bool AssetStream::Exists(const FileName& name) {
-    return OpenAsset(name) != nullptr;
+    return AssetStream().Open(name, ACCESS_READ) != nullptr;
 }
 
 int AssetStream::Read(void* buffer, unsigned count) {

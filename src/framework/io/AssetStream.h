@@ -10,6 +10,9 @@ class Asset;
 
 namespace QLX {
 
+/// `fopen` for assets, which can only be read, whatever the mode. Null when there is no such asset.
+std::unique_ptr<engine::Asset> asset_open(const char* path, const char* mode);
+
 /// The application's read-only assets, and the one of them that this object has open: `Open`
 /// closes any earlier asset and returns the object itself.
 class AssetStream : public IIOStreamCreator, public IIOStream {

@@ -149,8 +149,9 @@ bool GameSave::ReadIndex(IIOStream& file) {
 
 int GameSave::FindProfile(const CString<char>& title) const {
     for (int i = 0; i < m_profiles.GetCount(); ++i) {
-        if (std::strncmp(m_profiles[i].name.data(), title.GetString(), kMaxNameLength) == 0)
+        if (std::strncmp(m_profiles[i].name.data(), title.GetString(), kMaxNameLength) == 0) {
             return i;
+        }
     }
     return -1;
 }

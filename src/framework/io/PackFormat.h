@@ -32,10 +32,10 @@ struct PackExtent {
 static_assert(sizeof(PackExtent) == 12);
 
 /// Stands between the folders of an entry's name.
-constexpr char kPackSeparator = '\\';
+inline constexpr char kPackSeparator = '\\';
 
 /// The keystream bytes dropped before the directory, and before an entry's data.
-constexpr unsigned kPackDirectoryDiscard = 255;
+inline constexpr unsigned kPackDirectoryDiscard = 255;
 constexpr unsigned PackEntryDiscard(int packedSize) {
     return kPackDirectoryDiscard + (packedSize & 0xFFF);
 }

@@ -19,8 +19,9 @@ public:
     explicit Clipper(const Model& volume) : m_volume(volume) {
         const Vec3 origin = volume.GetTransform().GetTranslation();
         m_bounds = {origin, origin};
-        for (int i = 0; i < volume.GetGeomVertexCount(); ++i)
+        for (int i = 0; i < volume.GetGeomVertexCount(); ++i) {
             m_bounds.Include(volume.GetGeomPos(i));
+        }
     }
 
     /// The polygon that is left of the face, or an empty one. It lasts until the next call.
@@ -44,8 +45,9 @@ private:
         BoundingBox own{m_polygon[0].position, m_polygon[0].position};
         for (const Point& point : m_polygon) own.Include(point.position);
         for (int axis = 0; axis < 3; ++axis) {
-            if (own.max[axis] < m_bounds.min[axis] || own.min[axis] > m_bounds.max[axis])
+            if (own.max[axis] < m_bounds.min[axis] || own.min[axis] > m_bounds.max[axis]) {
                 return true;
+            }
         }
         return false;
     }

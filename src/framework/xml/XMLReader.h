@@ -7,7 +7,7 @@
 namespace QLX {
 
 /// Elements nested deeper than this are dropped, so that walking a tree cannot exhaust the stack.
-constexpr int kMaxXMLDepth = 256;
+inline constexpr int kMaxXMLDepth = 256;
 
 /// The root element of a document, or null when it has none.
 std::unique_ptr<XMLNode> ReadXMLTree(const wchar_t* document);

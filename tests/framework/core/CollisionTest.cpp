@@ -43,13 +43,13 @@ TEST(SphereEdgeCollision, TellsTheKindsOfContactApart) {
         {"leaving", {50, -10}, kUp, Contact::None},
         {"too far", {50, -20}, kDown, Contact::None},
         {"passing", {110, -10}, kDown, Contact::None},
-        {"falling", {50, -10}, kDown, Contact::Approaching, 0.5F},
+        {"falling", {50, -10}, kDown, Contact::Approaching, 0.5f},
         {"sunk, resting", {50, -1}, {}, Contact::Receding, 0, {0, -3}},
         {"sunk, sinking", {50, -1}, kDown, Contact::Approaching, 0, {0, -3}},
-        {"off the corner", {101.5F, -2}, kRight, Contact::Grazing, 0},
-        {"into the corner", {101.5F, -2}, kDown, Contact::Approaching, 0, {0.9F, -1.2F}},
-        {"onto the start", {102.4F, -9.2F}, kDown, Contact::Approaching, 0.5F},
-        {"onto the end", {-2.4F, -9.2F}, kDown, Contact::Approaching, 0.5F},
+        {"off the corner", {101.5f, -2}, kRight, Contact::Grazing, 0},
+        {"into the corner", {101.5f, -2}, kDown, Contact::Approaching, 0, {0.9f, -1.2f}},
+        {"onto the start", {102.4f, -9.2f}, kDown, Contact::Approaching, 0.5f},
+        {"onto the end", {-2.4f, -9.2f}, kDown, Contact::Approaching, 0.5f},
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.what);
@@ -93,7 +93,7 @@ TEST(Collide, TakesTheEdgeTouchedNearestItsMiddleAndBlendsItsNormal) {
     Vec3 normal;
     ASSERT_TRUE(Collide(corner, position, position, velocity, normal));
     EXPECT_TRUE(IsNear(position, {4, -2}));
-    EXPECT_TRUE(IsNear(normal, {0.75F, -0.25F}));
+    EXPECT_TRUE(IsNear(normal, {0.75f, -0.25f}));
     EXPECT_TRUE(IsNear(velocity, {35, 15}));  // The push gives 80 to the right; 60 normals go.
 }
 
@@ -116,16 +116,16 @@ TEST(Collision2D, CrossesLinesAndArcs) {
     float s = 0;
     Vec2 end{1, 3};
     EXPECT_TRUE(LineIntersection({0, 0}, {2, 0}, {1, -1}, end, t, s));
-    EXPECT_EQ(std::tuple(t, s, end), std::tuple(0.5F, 0.25F, Vec2{1, 0}));
+    EXPECT_EQ(std::tuple(t, s, end), std::tuple(0.5f, 0.25f, Vec2{1, 0}));
     EXPECT_FALSE(LineIntersection({0, 0}, {2, 0}, {5, 0}, end, t, s));
 
     end = {5, -2};
     EXPECT_TRUE(LineCollision({0, 0}, {3, 0}, 2, {5, 6}, end, t));
-    EXPECT_EQ(std::tuple(t, end), std::tuple(0.5F, Vec2{5, 2}));
+    EXPECT_EQ(std::tuple(t, end), std::tuple(0.5f, Vec2{5, 2}));
     EXPECT_FALSE(LineCollision({0, 0}, {3, 0}, 2, {5, -6}, end, t));
 
     EXPECT_TRUE(LineArcIntersect({0, 1}, {0, 1}, {0, 0}, 5, 0, kPi, t, s));
-    EXPECT_EQ(std::pair(t, s), std::pair(4.0F, 0.5F));
+    EXPECT_EQ(std::pair(t, s), std::pair(4.0f, 0.5f));
     EXPECT_FALSE(LineArcIntersect({9, 1}, {0, 1}, {0, 0}, 5, 0, kPi, t, s));
 }
 

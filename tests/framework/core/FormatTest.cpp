@@ -27,11 +27,11 @@ TEST(Format, GroupsThousands) {
 
 TEST(Format, WritesTheChosenClockFields) {
     CString<wchar_t> text;
-    FormatTime(true, true, true, true, 3725.5F, text);
+    FormatTime(true, true, true, true, 3725.5f, text);
     EXPECT_EQ(Str(text), L"1:02:05.50");
     FormatTime(false, true, true, false, 65, text);
     EXPECT_EQ(Str(text), L"1:05");
-    FormatTime(false, false, false, true, 0.0625F, text);
+    FormatTime(false, false, false, true, 0.0625f, text);
     EXPECT_EQ(Str(text), L"0.06");
     wchar_t cut[4];
     EXPECT_STREQ(FormatTime(true, false, true, false, 3725, cut, 4), L"1:0");
@@ -53,10 +53,10 @@ TEST(Math, RoundsUpToPowersOfTwo) {
 }
 
 TEST(Color, BlendsEachChannelAndTruncates) {
-    EXPECT_EQ(ModulateColor(0xFF000000, 0xFFFFFFFF, 0.5F), 0xFF7F7F7F);
-    EXPECT_EQ(ModulateColor(0x10203040, 0x50607080, 0.25F), 0x20304050U);
-    EXPECT_EQ(VecToRGB(Vec3{1, 0.5F, 0}), 0xFFFF7F00);
-    EXPECT_EQ(RGBtoVec4(0x00FF0033), (Vec4{1, 0, 0.2F, 0}));
+    EXPECT_EQ(ModulateColor(0xFF000000, 0xFFFFFFFF, 0.5f), 0xFF7F7F7F);
+    EXPECT_EQ(ModulateColor(0x10203040, 0x50607080, 0.25f), 0x20304050U);
+    EXPECT_EQ(VecToRGB(Vec3{1, 0.5f, 0}), 0xFFFF7F00);
+    EXPECT_EQ(RGBtoVec4(0x00FF0033), (Vec4{1, 0, 0.2f, 0}));
 }
 
 TEST(Color, GoesRoundTheHueCircle) {
@@ -69,7 +69,7 @@ TEST(Color, GoesRoundTheHueCircle) {
         EXPECT_NEAR(RGBtoHSV(color).x, hue, 0.25);
     }
     EXPECT_EQ(HSVtoRGB(-90, 1, 1), 0U);
-    EXPECT_EQ(RGBtoHSV(0xFF333333), (Vec3{60, 0, 0.2F}));
+    EXPECT_EQ(RGBtoHSV(0xFF333333), (Vec3{60, 0, 0.2f}));
     EXPECT_EQ(RGBtoHSV(0xFF000000), Vec3{});
 }
 

@@ -8,7 +8,7 @@ using namespace QLX;
 
 namespace {
 
-constexpr float kDiagonal = 0.70711F;
+constexpr float kDiagonal = 0.70711f;
 
 Path PathThrough(std::initializer_list<Vec3> nodes) {
     Path path;
@@ -37,15 +37,15 @@ Vec3 TangentAt(const Path& path, float t) {
 
 TEST(Path, InterpolatesByLengthAndExtendsItsEnds) {
     const Path path = PathThrough({{0, 0}, {10, 0}, {10, 30}});
-    EXPECT_TRUE(IsNear(At(path, 0.125F), {5, 0}));
-    EXPECT_TRUE(IsNear(At(path, 0.5F), {10, 10}));
-    EXPECT_TRUE(IsNear(At(path, -0.25F), {-10, 0}));
-    EXPECT_TRUE(IsNear(At(path, 1.25F), {10, 40}));
+    EXPECT_TRUE(IsNear(At(path, 0.125f), {5, 0}));
+    EXPECT_TRUE(IsNear(At(path, 0.5f), {10, 10}));
+    EXPECT_TRUE(IsNear(At(path, -0.25f), {-10, 0}));
+    EXPECT_TRUE(IsNear(At(path, 1.25f), {10, 40}));
 }
 
 TEST(Path, SurvivesDegenerateShapes) {
-    EXPECT_TRUE(IsNear(At(Path(), 0.5F), {}));
-    EXPECT_TRUE(IsNear(At(PathThrough({{1, 2, 3}}), 0.5F), {1, 2, 3}));
+    EXPECT_TRUE(IsNear(At(Path(), 0.5f), {}));
+    EXPECT_TRUE(IsNear(At(PathThrough({{1, 2, 3}}), 0.5f), {1, 2, 3}));
     const Path doubledEnd = PathThrough({{0, 0}, {10, 0}, {10, 0}});
     EXPECT_TRUE(IsNear(At(doubledEnd, 2), {10, 0}));
     EXPECT_TRUE(IsNear(TangentAt(doubledEnd, 1), {}));
@@ -54,8 +54,8 @@ TEST(Path, SurvivesDegenerateShapes) {
 TEST(Path, InsertingANodeShiftsTheLaterDistances) {
     Path path = PathThrough({{0, 0}, {10, 0}, {20, 0}});
     path.InsertNode(1, {5, 5});
-    EXPECT_FLOAT_EQ(path.GetNode(1).dist, 7.0710678F);
-    EXPECT_FLOAT_EQ(path.GetLength(), 24.142136F);
+    EXPECT_FLOAT_EQ(path.GetNode(1).dist, 7.0710678f);
+    EXPECT_FLOAT_EQ(path.GetLength(), 24.142136f);
     path.InsertNode(0, {-3, 4});
     EXPECT_FLOAT_EQ(path.GetNode(1).dist, 5);
 }
@@ -63,7 +63,7 @@ TEST(Path, InsertingANodeShiftsTheLaterDistances) {
 TEST(Path, FindsTheNearestFraction) {
     const Path path = PathThrough({{0, 0}, {10, 0}, {20, 0}});
     const std::pair<Vec3, float> cases[] = {
-        {{3, 1}, 0}, {{8, 3}, 0.4F}, {{8, 0}, 0.4F}, {{12, -2}, 0.6F}, {{50, 1}, 1}};
+        {{3, 1}, 0}, {{8, 3}, 0.4f}, {{8, 0}, 0.4f}, {{12, -2}, 0.6f}, {{50, 1}, 1}};
     for (const auto& [point, t] : cases) EXPECT_FLOAT_EQ(path.GetNearestPos(point), t);
     EXPECT_EQ(Path().GetNearestNode({}), -1);
 }
@@ -71,8 +71,8 @@ TEST(Path, FindsTheNearestFraction) {
 TEST(Path, TurnsItsTangentRoundTheCorners) {
     Path path = PathThrough({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
     EXPECT_TRUE(IsNear(TangentAt(path, -1), {1, 0}));
-    EXPECT_TRUE(IsNear(TangentAt(path, 0.25F), {0.89443F, 0.44721F}));
-    EXPECT_TRUE(IsNear(TangentAt(path, 0.5F), {0, 1}));
+    EXPECT_TRUE(IsNear(TangentAt(path, 0.25f), {0.89443f, 0.44721f}));
+    EXPECT_TRUE(IsNear(TangentAt(path, 0.5f), {0, 1}));
     EXPECT_TRUE(IsNear(path.GetNodeTangent(1), {kDiagonal, kDiagonal}));
     path.SetClosed(true);
     EXPECT_TRUE(IsNear(TangentAt(path, -1), {kDiagonal, -kDiagonal}));
@@ -82,10 +82,10 @@ TEST(Path, TurnsItsTangentRoundTheCorners) {
 TEST(Spline, WithFourControlsIsABezierCurve) {
     const Spline spline = SplineOver({{0, 0}, {0, 8}, {8, 8}, {8, 0}});
     EXPECT_TRUE(IsNear(At(spline, -1), {0, 0}));
-    EXPECT_TRUE(IsNear(At(spline, 0.5F), {4, 6}));
+    EXPECT_TRUE(IsNear(At(spline, 0.5f), {4, 6}));
     EXPECT_TRUE(IsNear(At(spline, 1), {8, 0}));
-    EXPECT_FLOAT_EQ(spline.CalcDNdt(0, 3, 0.5F), -0.75F);
-    EXPECT_NEAR(spline.CalcLength(1.0F / 128), 16, 0.01);
+    EXPECT_FLOAT_EQ(spline.CalcDNdt(0, 3, 0.5f), -0.75f);
+    EXPECT_NEAR(spline.CalcLength(1.0f / 128), 16, 0.01);
 
     Path path;
     path.Load(spline, 4);
@@ -109,7 +109,7 @@ TEST(Spline, ClampsEditsAndLowersItsDegreeToFit) {
     spline.InsertControl(-5, {0, 0});
     spline.InsertControl(99, {50, 50});
     spline.RemoveControl(99);
-    EXPECT_TRUE(IsNear(At(spline, 0.25F), {2.5F, 0}));
+    EXPECT_TRUE(IsNear(At(spline, 0.25f), {2.5f, 0}));
     EXPECT_EQ(spline.GetNearestControl(9, 0, 0, 1), 1);
     EXPECT_EQ(spline.GetNearestControl(5, 0, 0, 1), -1);
 }

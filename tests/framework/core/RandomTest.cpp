@@ -35,7 +35,7 @@ TEST(RNGTwister, MakesEachRangedNumberFromOneWord) {
     EXPECT_EQ(rng.GenerateU32(9, 9), 9U);  // Draws nothing.
     EXPECT_EQ(rng.GenerateU32(0, UINT32_MAX), words());
     EXPECT_EQ(rng.GenerateU32(10, 16), 10 + words() % 7);
-    EXPECT_EQ(rng.GenerateF32(-8, 8), -8 + 16 * (static_cast<float>(words()) / 4294967296.0F));
+    EXPECT_EQ(rng.GenerateF32(-8, 8), -8 + 16 * (static_cast<float>(words()) / 4294967296.0f));
     EXPECT_EQ(rng.GenerateF64(1, 3), 1 + 2 * (words() / 4294967295.0));
 }
 
