@@ -1,87 +1,20 @@
-#include <map>
-
-#include "framework/io/PackKey.h"
-#include "framework/resources/ResourceLoader.h"
 #include "game/scenery/Skins.h"
-#include "menus/LoadScreen.h"
 #include "menus/MainMenu.h"
+#include "menus/MenuStage.h"
 #include "platform/java/InProcessBackend.h"
-#include "platform/kit/Analytics.h"
 #include "platform/kit/Leaderboards.h"
 #include "services/ads/jexAds.h"
 #include "services/social/FacebookMonitor.h"
-#include "services/social/JexGameCenter.h"
-#include "shell/scene/GameGlobals.h"
 #include "support/AllocationCounter.h"
-#include "support/FreshGameData.h"
-#include "support/Stage.h"
 
-using namespace QLX;
 using AdService::AdState;
 
 namespace {
 
-struct EventLog : kit::AnalyticsPlugin {
-    void LogEvent(const std::string& name, const kit::EventParams& /*params*/,
-                  bool /*timed*/) override {
-        ++counts[name];
-    }
-
-    std::map<std::string, int> counts;
-};
-
-/// The real content, as the scene director leaves it for the load screen.
-class Loading : public Stage {
-protected:
-    Loading() {
-        g_resKey = DerivePackKey();
-        ResourceScript script;
-        script.AddNode(GetResourceXML().FindNode(L"Resources/Startup"));
-        script.AddNode(GetResourceXML().FindNode(L"Resources/LoadXML"));
-        LoadResources(script);
-        GameData::GetInstance()->Initialize();
-        Save().Reset();
-
-        VB::pUIVB = Vertices();
-        LoadScreen::extraStage = LoadScreen::FirstStart::NotBegun;
-        m_loadScreen.Initialize({});
-        m_root.AddChild(&m_loadScreen);
-    }
-    ~Loading() override {
-        VB::pUIVB = nullptr;
-        jexAds::adMaps.RemoveAll();
-    }
-
-    static SaveState& Save() { return *SaveState::GetInstance(); }
-
-    FreshGameData m_data;
-    LoadScreen m_loadScreen;
-};
-
-TEST_F(Loading, ShowsAFrameBeforeItLoadsAndLastsLongEnoughToBeSeen) {
-    Play(1);
-    EXPECT_FALSE(GetAnimResource("play_button").texture);
-    Play(1);
-    EXPECT_TRUE(GetAnimResource("play_button").texture);
-
-    int steps = 2;
-    for (; !m_loadScreen.IsDone() && steps < 400; ++steps) Play(1);
-    EXPECT_NEAR(steps * kSimulationStep, 2.76, 0.02);
-    EXPECT_TRUE(GetSkin()->loc.texture && GetSkin()->skater.texture);
-}
-
-TEST_F(Loading, IsDoneAtOnceAndUnseenTheSecondTime) {
-    EXPECT_EQ(m_loadScreen.Initialize({}), 0);
-    EXPECT_TRUE(m_loadScreen.IsDone());
-    Play(1);
-    EXPECT_EQ(m_canvas.Draws(), 0);
-}
-
-class MainMenuTest : public Loading {
+class MainMenuTest : public MenuStage {
 protected:
     MainMenuTest() {
-        for (int frame = 0; frame < 3; ++frame) Play(1);
-        m_loadScreen.RemoveFromParent();
+        LoadSkin();
         m_root.AddChild(&m_menu);
 
         m_java.Define(AdService::methods::kGetAdState,
@@ -91,8 +24,8 @@ protected:
             return false;
         });
         java::InstallBackend(&m_java);
-        kit::InstallAnalytics(&m_events);
     }
+    ~MainMenuTest() override { jexAds::adMaps.RemoveAll(); }
 
     void Visit() {
         m_root.SetInputFocus(nullptr);
@@ -112,7 +45,6 @@ protected:
     java::InProcessBackend m_java;
     AdState m_adState = AdState::Loading;
     std::vector<std::string> m_links;
-    EventLog m_events;
     MainMenu m_menu;
 };
 
@@ -149,7 +81,7 @@ TEST_F(MainMenuTest, WaitsLongerAfterEachRefusal) {
     }
     Visit();
     EXPECT_FALSE(IsAsked());
-    EXPECT_EQ(m_events.counts["Button_RatePopup_Cancel"], 5);
+    EXPECT_EQ(m_events["Button_RatePopup_Cancel"].size(), 5U);
 }
 
 TEST_F(MainMenuTest, RatingFallsBackToTheWebAndEndsTheQuestions) {
@@ -192,11 +124,11 @@ TEST_F(MainMenuTest, ShowsTheLeaderboardOnceTheSignInIsThrough) {
 
 TEST_F(MainMenuTest, ReportsTheFirstSocialConnectionOnce) {
     Visit();
-    EXPECT_EQ(m_events.counts["FacebookFirstConnect"], 0);
+    EXPECT_EQ(m_events["FacebookFirstConnect"].size(), 0U);
     g_fbMonitor.OnBasicInfoReady();
     Visit();
     Visit();
-    EXPECT_EQ(m_events.counts["FacebookFirstConnect"], 1);
+    EXPECT_EQ(m_events["FacebookFirstConnect"].size(), 1U);
     g_fbMonitor.OnUserLogOut();
 }
 

@@ -5,16 +5,23 @@
 #include "framework/resources/TexturePacker.h"
 #include "game/data/GameData.h"
 
-/// Loads from the real pack all that the game holds once its load screen is done, apart from the
-/// selected location and hero. Needs a `Canvas`.
+inline void LoadBakedGroups(QLX::ResourceScript script,
+                            std::initializer_list<const wchar_t*> groups) {
+    for (const wchar_t* group : groups) script.AddNode(QLX::GetResourceXML().FindNode(group));
+    QLX::LoadResources(script);
+}
+
+/// Loads from the real pack what the game holds when its load screen comes up. Needs a `Canvas`.
+inline void LoadStartupResources() {
+    QLX::g_resKey = QLX::DerivePackKey();
+    LoadBakedGroups({}, {L"Resources/Startup", L"Resources/LoadXML"});
+    GameData::GetInstance()->Initialize();
+}
+
+/// The same and all that the load screen adds, apart from the selected location and hero.
 inline void LoadBakedResources() {
     using namespace QLX;
-    const auto load = [](ResourceScript script, std::initializer_list<const wchar_t*> groups) {
-        for (const wchar_t* group : groups) script.AddNode(GetResourceXML().FindNode(group));
-        LoadResources(script);
-    };
-    g_resKey = DerivePackKey();
-    load({}, {L"Resources/Startup", L"Resources/LoadXML"});
+    LoadStartupResources();
 
     ResourceScript sheets;
     XMLParser sheet;
@@ -24,6 +31,5 @@ inline void LoadBakedResources() {
         ParseXML(name, sheet);
         ParseTexturePackerResources(sheet, sheets);
     }
-    load(sheets, {L"Resources/UI", L"Resources/Menu", L"Resources/Game"});
-    GameData::GetInstance()->Initialize();
+    LoadBakedGroups(sheets, {L"Resources/UI", L"Resources/Menu", L"Resources/Game"});
 }
