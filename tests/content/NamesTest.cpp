@@ -41,7 +41,7 @@ using Names = BakedContent;
 
 }  // namespace
 
-TEST_F(Names, DISABLED_EveryPictureAndFontThatTheSourcesNameExists) {
+TEST_F(Names, EveryPictureAndFontThatTheSourcesNameExists) {
     SelectLocation(0);
     SelectHero(0);
     // Any literal in snake case, and any word handed to a function that takes a picture's name.
@@ -68,7 +68,7 @@ TEST_F(Names, EveryTextThatTheSourcesNameExists) {
     }
 }
 
-TEST_F(Names, DISABLED_EveryHeroHasAPortraitAndFifteenPoses) {
+TEST_F(Names, EveryHeroHasAPortraitAndFifteenPoses) {
     const GameData& data = *GameData::GetInstance();
     ASSERT_EQ(data.GetHeroCount(), 4 * data.GetSkinCount());
     for (int i = 0; i < data.GetHeroCount(); ++i) {

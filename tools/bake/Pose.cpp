@@ -22,14 +22,14 @@ constexpr Point kFarShoulder{14, -31};
 constexpr Point kNearHip{-8, 0};
 constexpr Point kFarHip{8, 0};
 
-/// Two bones of one length, stroked once for each of four classes.
+/// Two bones of one length, stroked once for each of its classes.
 struct LimbKind {
     double bone;
-    std::array<const char*, 4> strokes;
+    std::array<const char*, 5> strokes;
 };
 
-constexpr LimbKind kArm{22, {"arm-ink", "arm", "sleeve", "cuff"}};
-constexpr LimbKind kLeg{24, {"leg-ink", "leg", "trouser", "hem"}};
+constexpr LimbKind kArm{22, {"arm-ink", "arm", "sleeve", "cuff", "veil"}};
+constexpr LimbKind kLeg{24, {"leg-ink", "leg", "trouser", "hem", "veil"}};
 
 struct Limb {
     Point root;
@@ -87,6 +87,11 @@ std::string DrawLeg(Point hip, const XmlElement& step) {
     return Stroke(kLeg, leg) + Use("shoe", leg.tip, step.Number("turn", 0));
 }
 
+/// The limbs behind the torso are in its shadow.
+std::string Far(const std::string& limb) {
+    return Tag("g", Attribute("class", "far"), limb);
+}
+
 std::string DrawStep(const XmlElement& pose, const XmlElement& step) {
     const Point hips = ReadPoint(pose);
     const double lean = pose.Number("lean", 0);
@@ -97,9 +102,9 @@ std::string DrawStep(const XmlElement& pose, const XmlElement& step) {
     if (step.name == "Torso") return Use("worn-torso", hips, lean);
     if (step.name == "Head") return Use("head-" + step.Text("mood"), onTorso(kNeck), turn);
     if (step.name == "NearArm") return DrawArm(onTorso(kNearShoulder), step);
-    if (step.name == "FarArm") return DrawArm(onTorso(kFarShoulder), step);
+    if (step.name == "FarArm") return Far(DrawArm(onTorso(kFarShoulder), step));
     if (step.name == "NearLeg") return DrawLeg(onTorso(kNearHip), step);
-    if (step.name == "FarLeg") return DrawLeg(onTorso(kFarHip), step);
+    if (step.name == "FarLeg") return Far(DrawLeg(onTorso(kFarHip), step));
     if (step.name == "Prop") {
         return Use(step.Text("id"), ReadPoint(step), turn, step.Number("scale", 1));
     }
