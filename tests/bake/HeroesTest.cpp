@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "bake/Heroes.h"
+#include "bake/Spectators.h"
+#include "support/TempDir.h"
+
+using namespace bake;
+
+namespace {
+
+/// The frames that are empty, or whose drawing reaches their edge and so is cut off.
+std::vector<int> FindSpoiltFrames(const Picture& picture, int count) {
+    constexpr int kFaint = 16;
+    const Image image = Render(picture);
+    const int width = picture.width / picture.columns;
+    const int height = picture.height / picture.rows;
+    std::vector<int> spoilt;
+    for (int frame = 0; frame < count; ++frame) {
+        const int left = frame % picture.columns * width;
+        const int top = frame / picture.columns * height;
+        bool drawn = false;
+        bool cut = false;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                if (image.At(left + x, top + y).alpha <= kFaint) continue;
+                drawn = true;
+                cut |= x == 0 || y == 0 || x == width - 1 || y == height - 1;
+            }
+        }
+        if (cut || !drawn) spoilt.push_back(frame);
+    }
+    return spoilt;
+}
+
+}  // namespace
+
+TEST(Heroes, EachLocationsFirstHeroHasItsIndex) {
+    const std::vector<Hero> heroes = ComposeHeroes(HEROES_DIR);
+    ASSERT_GT(heroes.size(), size_t(kStadium));
+    for (int i = 0; i <= kStadium; ++i) EXPECT_EQ(heroes[i].Suffix(), std::to_string(i) + "_0");
+}
+
+TEST(Heroes, NoTwoShareANameOrAHead) {
+    std::set<std::string> names;
+    std::set<fs::path> heads;
+    for (const Hero& hero : ComposeHeroes(HEROES_DIR)) {
+        EXPECT_TRUE(names.insert(hero.name).second) << hero.name;
+        EXPECT_TRUE(heads.insert(hero.poses.source).second) << hero.name;
+    }
+}
+
+TEST(Heroes, EveryDrawingFitsItsCell) {
+    const std::vector<int> none;
+    for (const Hero& hero : ComposeHeroes(HEROES_DIR)) {
+        EXPECT_EQ(FindSpoiltFrames(hero.poses, 15), none) << hero.name;
+        EXPECT_EQ(FindSpoiltFrames(hero.portrait, 1), none) << hero.name;
+    }
+    EXPECT_EQ(FindSpoiltFrames(ComposeSpectators(HEROES_DIR).people, 90), none);
+}
+
+TEST(Heroes, AMistakeNamesTheFileToBlame) {
+    struct Mistake {
+        std::string file;
+        std::string right;
+        std::string wrong;
+        std::string blamed = file;
+    };
+    const Mistake mistakes[] = {
+        {"roster.xml", "voice=\"male\"", "voice=\"bass\""},
+        {"roster.xml", "deck=", "plank="},
+        {"roster.xml", "<Crew>", "<Crew/><Crew>"},
+        {"roster.xml", "outfit=\"tee\"", "outfit=\"toga\"", "outfits/toga.svg"},
+        {"poses.xml", "</Poses>", "<Pose/></Poses>"},
+        {"poses.xml", "<Torso/>", "<Elbow/>"},
+        {"heads/helmet.svg", "#mouth-", "#trunk-"},
+        {"spectators.xml", "</Spectators>", "<Fan/></Spectators>"},
+        {"spectators.xml", "gesture=\"", "gesture=\"un", "spectator.svg"},
+    };
+    const TempDir dir;
+    fs::copy(HEROES_DIR, dir.Path(), fs::copy_options::recursive);
+    for (const auto& [file, right, wrong, blamed] : mistakes) {
+        const std::string sound = dir.Read(file);
+        dir.Write(file, std::string(sound).replace(sound.find(right), right.size(), wrong));
+        try {
+            ComposeSpectators(dir.Path());
+            ComposeHeroes(dir.Path());
+            ADD_FAILURE() << "accepted: " << wrong;
+        } catch (const Error& error) {
+            EXPECT_TRUE(std::string(error.what()).starts_with(dir.PathOf(blamed))) << error.what();
+        }
+        dir.Write(file, sound);
+    }
+}
