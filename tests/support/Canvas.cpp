@@ -83,26 +83,22 @@ uint32_t Canvas::Pixel(int x, int y) {
 
 Texture* Canvas::MakeTexture(int width, int height, const std::vector<uint32_t>& pixels) {
     OwnedTexture owned{Surface(width, height, kFormatARGB32)};
-    for (int i = 0; i < width * height; ++i)
+    for (int i = 0; i < width * height; ++i) {
         owned.image.SetColor(i % width, i / width, pixels.at(i));
+    }
     if (!owned.texture->CreateFromSurface(owned.image)) throw std::runtime_error("no texture");
     return m_textures.emplace_back(std::move(owned)).texture.get();
 }
 
 AnimationData Canvas::MakePicture(int width, int height, uint32_t color) {
-    return WholePicture(MakeTexture(width, height, std::vector<uint32_t>(width * height, color)));
+    return AnimationData::OfWhole(
+        MakeTexture(width, height, std::vector<uint32_t>(width * height, color)));
 }
 
 void Canvas::LoseContext() {
     if (!m_engine->LoseContext()) throw std::runtime_error("the context did not come back");
     m_device.Restore();
     for (const OwnedTexture& owned : m_textures) owned.texture->CreateFromSurface(owned.image);
-}
-
-AnimationData WholePicture(ITexture* texture) {
-    AnimationData picture;
-    picture.Initialize(texture, 0, 0, texture->GetWidth(), texture->GetHeight(), 1, 1, 1);
-    return picture;
 }
 
 bool ColorsMatch(uint32_t a, uint32_t b, int tolerance) {

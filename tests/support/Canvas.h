@@ -67,8 +67,5 @@ private:
     std::vector<OwnedTexture> m_textures;
 };
 
-/// The whole texture as one frame.
-QLX::AnimationData WholePicture(QLX::ITexture* texture);
-
 /// Whether no channel of two 0xRRGGBB colours differs by more than `tolerance`.
 bool ColorsMatch(uint32_t a, uint32_t b, int tolerance = 2);

@@ -45,6 +45,12 @@ void FormatNumberA(int number, CString<char>& out, const char* separator) {
     FormatNumber(number, out, separator);
 }
 
+CString<wchar_t> ToDecimalW(int number) {
+    CString<wchar_t> text;
+    FormatNumberW(number, text, nullptr);
+    return text;
+}
+
 wchar_t* FormatTime(bool hours, bool minutes, bool seconds, bool hundredths, float time,
                     wchar_t* buffer, int size) {
     constexpr int kMinute = 60;

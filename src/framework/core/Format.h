@@ -8,6 +8,9 @@ namespace QLX {
 void FormatNumberW(int number, CString<wchar_t>& out, const wchar_t* separator);
 void FormatNumberA(int number, CString<char>& out, const char* separator);
 
+/// In plain decimal.
+CString<wchar_t> ToDecimalW(int number);
+
 /// Writes the chosen fields of `time`, in seconds, as a clock shows them: "1:02:05.50".
 /// The text is cut to fit `size` cells. Returns `buffer`.
 wchar_t* FormatTime(bool hours, bool minutes, bool seconds, bool hundredths, float time,

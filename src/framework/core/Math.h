@@ -29,6 +29,13 @@ constexpr T GetClamped(T value, std::type_identity_t<T> high) {
     return std::max(T{}, std::min(value, high));
 }
 
+/// Rounds towards 0 where a cast might overflow: it stops at about a billion, and a NaN gives 0.
+constexpr int TruncateToInt(float value) {
+    constexpr float kLimit = 1 << 30;
+    if (value >= 0) return static_cast<int>(std::min(value, kLimit));
+    return value < 0 ? static_cast<int>(std::max(value, -kLimit)) : 0;
+}
+
 /// +1 or -1. Zero counts as positive.
 constexpr float SignOf(float value) {
     return value >= 0 ? 1 : -1;

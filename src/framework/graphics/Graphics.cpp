@@ -11,9 +11,9 @@
 
 namespace QLX {
 
-int64_t g_drawPrimitiveCount = 0;
-int64_t g_drawTriangleCount = 0;
-int64_t g_textureThroughput = 0;
+int64_t g_DrawPrimitiveCount = 0;
+int64_t g_DrawTriangleCount = 0;
+int64_t g_TextureThroughput = 0;
 
 namespace {
 
@@ -40,8 +40,8 @@ void DrawElements(PrimitiveType type, int elementSize, int firstIndex, int index
 }
 
 void CountPrimitives(int count) {
-    ++g_drawPrimitiveCount;
-    g_drawTriangleCount += count;
+    ++g_DrawPrimitiveCount;
+    g_DrawTriangleCount += count;
 }
 
 template <typename T>
@@ -171,14 +171,15 @@ void Graphics::GetScreenPixels(int x, int y, int width, int height, void* out) {
     }
 }
 
-VertexBuffer* Graphics::CreateVertexBuffer(int count, const VertexTraits& traits,
-                                           BufferUsage usage) {
+VertexBuffer* Graphics::CreateVertexBuffer(int count, const VertexTraits& traits, BufferUsage usage,
+                                           BufferPool /*pool*/) {
     VertexBuffer* buffer = m_vertexBuffers.Push(std::make_unique<VertexBufferGx>()).get();
     buffer->Create(count, traits, usage);
     return buffer;
 }
 
-IndexBuffer* Graphics::CreateIndexBuffer(int count, int elementSize) {
+IndexBuffer* Graphics::CreateIndexBuffer(int count, int elementSize, BufferUsage /*usage*/,
+                                         BufferPool /*pool*/) {
     IndexBuffer* buffer = m_indexBuffers.Push(std::make_unique<IndexBuffer>()).get();
     buffer->Create(count, elementSize);
     return buffer;
@@ -219,7 +220,7 @@ void Graphics::BindTextures() {
         if (!texture) continue;
         texture->Bind(unit);
         if (dynamic_cast<const Texture*>(texture)) {
-            g_textureThroughput += kBytesPerPixel * texture->GetWidth() * texture->GetHeight();
+            g_TextureThroughput += kBytesPerPixel * texture->GetWidth() * texture->GetHeight();
         }
     }
 }

@@ -20,10 +20,10 @@ class VertexBuffer;
 struct VertexTraits;
 
 /// Running totals since start-up.
-extern int64_t g_drawPrimitiveCount;
-extern int64_t g_drawTriangleCount;
+extern int64_t g_DrawPrimitiveCount;
+extern int64_t g_DrawTriangleCount;
 /// The bytes of all textures bound.
-extern int64_t g_textureThroughput;
+extern int64_t g_TextureThroughput;
 
 /// The drawing device. Setters only record; the next indexed draw hands GL what has been set.
 /// Drawables go through a `Renderer` instead. GL thread only.
@@ -70,8 +70,12 @@ public:
     void GetScreenPixels(int x, int y, int width, int height, void* out);
 
     /// The device owns the buffers, and restores them with itself.
-    VertexBuffer* CreateVertexBuffer(int count, const VertexTraits& traits, BufferUsage usage);
-    IndexBuffer* CreateIndexBuffer(int count, int elementSize);
+    VertexBuffer* CreateVertexBuffer(int count, const VertexTraits& traits, BufferUsage usage,
+                                     BufferPool pool = BufferPool::Default);
+    /// GL is told that indices are static, whatever their usage.
+    IndexBuffer* CreateIndexBuffer(int count, int elementSize,
+                                   BufferUsage usage = BufferUsage::Stream,
+                                   BufferPool pool = BufferPool::Default);
     void DeleteVertexBuffer(const VertexBuffer* buffer);
     void DeleteIndexBuffer(const IndexBuffer* buffer);
     /// A texture without an image, of size 0 x 0.

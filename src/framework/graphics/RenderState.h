@@ -60,4 +60,7 @@ enum class BufferUsage {
     Stream,
 };
 
+/// Which memory a buffer lives in. GL offers no choice.
+enum class BufferPool { Default };
+
 }  // namespace QLX

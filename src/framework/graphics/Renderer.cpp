@@ -213,8 +213,9 @@ void Renderer::Draw(const RenderData& record) {
     device.SetDepthTest(material.depthTest);
     device.SetShader(material.shader);
     device.SetUniforms(material.uniforms);
-    for (int unit = 0; unit < kTextureUnits; ++unit)
+    for (int unit = 0; unit < kTextureUnits; ++unit) {
         device.SetTexture(unit, material.textures[unit]);
+    }
     for (int slot = 0; slot < kTransformTypes; ++slot) {
         device.SetTransform(static_cast<TransformType>(slot), record.transforms[slot]);
     }

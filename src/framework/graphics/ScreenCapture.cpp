@@ -27,7 +27,7 @@ void SaveScreenShot() {
     static int count = 0;
     CString<char> name;
     name.Format("screen%03d.png", count++);
-    engine::Engine::Get().CaptureFrame(name.GetString(), nullptr);
+    engine::Engine::Get().CaptureFrame(name.GetString(), ScreenShotCallback);
 }
 
 }  // namespace QLX

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace QLX {
 
 class Surface;
@@ -11,5 +13,7 @@ void CaptureScreen(int x, int y, int width, int height, Surface& surface);
 /// Has the next frame saved in the writable directory as "screen000.png", "screen001.png" and so
 /// on.
 void SaveScreenShot();
+/// The engine calls this once it has tried to write a screenshot. Nothing waits for one.
+inline void ScreenShotCallback(bool /*succeeded*/, const std::string& /*file*/) {}
 
 }  // namespace QLX

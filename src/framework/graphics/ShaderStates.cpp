@@ -17,19 +17,19 @@ constexpr std::array<std::string_view, ShaderStates::kProgramCount> kFragmentFil
 
 enum class Blending { Alpha, Additive, Off };
 
-struct Recipe {
+struct ShaderState {
     Shader shader;
     size_t program;
     Blending blending;
 
-    constexpr Recipe(Shader forShader, std::string_view file, Blending mode = Blending::Alpha)
+    constexpr ShaderState(Shader forShader, std::string_view file, Blending mode = Blending::Alpha)
         : shader(forShader),
           program(std::find(kFragmentFiles.begin(), kFragmentFiles.end(), file) -
                   kFragmentFiles.begin()),
           blending(mode) {}
 };
 
-constexpr std::array<Recipe, kShaderCount> kRecipes = {{
+constexpr std::array<ShaderState, kShaderCount> kStates = {{
     {Shader::Default, "texture.frag"},
     {Shader::Texture, "texture.frag"},
     {Shader::TextureAdditive, "texture.frag", Blending::Additive},
@@ -51,18 +51,18 @@ constexpr std::array<Recipe, kShaderCount> kRecipes = {{
     {Shader::TextureTransition, "texturetransition.frag"},
 }};
 
-constexpr bool RecipesAreSound() {
-    for (size_t i = 0; i < kRecipes.size(); ++i) {
-        const Recipe& recipe = kRecipes[i];
-        if (recipe.shader != static_cast<Shader>(i)) return false;
-        if (recipe.program >= kFragmentFiles.size()) return false;
+constexpr bool StatesAreSound() {
+    for (size_t i = 0; i < kStates.size(); ++i) {
+        const ShaderState& state = kStates[i];
+        if (state.shader != static_cast<Shader>(i)) return false;
+        if (state.program >= kFragmentFiles.size()) return false;
     }
     return true;
 }
-static_assert(RecipesAreSound(), "Recipes follow the order of Shader and name a listed file");
+static_assert(StatesAreSound(), "States follow the order of Shader and name a listed file");
 
-const Recipe& RecipeOf(Shader shader) {
-    return kRecipes[static_cast<size_t>(shader)];
+const ShaderState& StateOf(Shader shader) {
+    return kStates[static_cast<size_t>(shader)];
 }
 
 }  // namespace
@@ -74,11 +74,11 @@ ShaderStates::ShaderStates() {
 }
 
 engine::Program& ShaderStates::GetProgram(Shader shader) {
-    return m_programs[RecipeOf(shader).program];
+    return m_programs[StateOf(shader).program];
 }
 
 engine::gl::RenderState ShaderStates::GetRenderState(Shader shader, DepthTest depthTest) {
-    const Blending blending = RecipeOf(shader).blending;
+    const Blending blending = StateOf(shader).blending;
     const GLenum destination = blending == Blending::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA;
     // Without the test GL writes no depth either, whatever the write flag says.
     return {.frontFace = GL_CW,

@@ -7,7 +7,7 @@ namespace QLX {
 void Sprite::SetAnimation(const AnimationData& animation) {
     m_animation = animation;
     m_textures[0] = animation.texture;
-    SetSize({static_cast<float>(animation.width), static_cast<float>(animation.height)});
+    SetSize(animation.GetSize());
 }
 
 void Sprite::Render(Renderer& renderer) {

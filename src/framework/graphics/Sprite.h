@@ -4,17 +4,13 @@
 #include <cstdint>
 #include <span>
 
-#include "framework/core/Transform.h"
-#include "framework/graphics/AnimationData.h"
-#include "framework/graphics/RenderNode.h"
-#include "framework/graphics/RenderState.h"
-#include "framework/graphics/VertexRange.h"
+#include "framework/graphics/PictureNode.h"
 
 namespace QLX {
 
-/// A textured quad. It draws nothing until it has a vertex buffer and a shader. It owns four
-/// vertices a frame: changed and drawn again in the same frame, it shows its last state both times.
-class Sprite : public RenderNode {
+/// A textured quad. It owns four vertices a frame: changed and drawn again in the same frame, it
+/// shows its last state both times.
+class Sprite : public PictureNode {
 public:
     static constexpr int kTextureSlots = 4;
 
@@ -23,8 +19,6 @@ public:
     void SetAnimation(const AnimationData& animation);
     /// A null slot leaves the renderer's unit as it is.
     void SetTexture(int slot, ITexture* texture) { m_textures[slot] = texture; }
-    void SetShader(Shader shader) { m_shader = shader; }
-    void SetFrame(int frame) { Set(m_frame, frame); }
 
     /// 0xRRGGBB, black at first. Corners are numbered as `kQuadCorners` tells.
     void SetColor(uint32_t rgb) { Set(m_colors, {rgb, rgb, rgb, rgb}); }
@@ -43,41 +37,21 @@ public:
     void SetOrigin(const Vec2& origin) { Set(m_origin, origin); }
     void SetScale(const Vec2& scale) { Set(m_scale, scale); }
     void SetSize(const Vec2& size) { Set(m_size, size); }
-    void SetPos(const Vec3& position) {
-        m_transform.SetTranslation(position);
-        m_range.MarkDirty();
-    }
-    void SetTransform(const Transform& transform) { Set(m_transform, transform); }
 
-    const AnimationData& GetAnimation() const { return m_animation; }
-    Shader GetShader() const { return m_shader; }
-    int GetFrame() const { return m_frame; }
     uint32_t GetColor(int corner = 0) const { return m_colors[corner]; }
     float GetOpacity(int corner = 0) const { return m_opacities[corner]; }
     const Vec2& GetOrigin() const { return m_origin; }
     const Vec2& GetScale() const { return m_scale; }
     const Vec2& GetSize() const { return m_size; }
-    Vec3 GetPos() const { return m_transform.GetTranslation(); }
-    const Transform& GetTransform() const { return m_transform; }
 
     void Render(Renderer& renderer) override;
 
 private:
-    template <typename T>
-    void Set(T& field, const T& value) {
-        field = value;
-        m_range.MarkDirty();
-    }
-
     void WriteCorners(std::span<Vertex> corners) const;
 
-    VertexRange m_range;
-    AnimationData m_animation;
     std::array<ITexture*, kTextureSlots> m_textures{};
-    Transform m_transform;
     std::array<uint32_t, kQuadCorners> m_colors{};
     std::array<float, kQuadCorners> m_opacities{1, 1, 1, 1};
-    Shader m_shader = Shader::Default;
     Vec2 m_origin;
     Vec2 m_scale{1, 1};
     Vec2 m_size{1024, 1024};
@@ -85,7 +59,6 @@ private:
     Vec2 m_flip;
     Vec2 m_uvOffset;
     Vec2 m_uvScale{1, 1};
-    int m_frame = 0;
 };
 
 }  // namespace QLX

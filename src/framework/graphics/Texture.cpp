@@ -19,7 +19,7 @@ bool Texture::CreateFromSurface(const Surface& surface) {
     const int rows = surface.GetStoredRows();
     for (int y = 0; y < rows; ++y) {
         for (int x = 0; x < surface.GetWidth(); ++x) {
-            const VertexColor rgba = VertexColor::FromARGB(surface.GetColor(x, y));
+            const VertexColor rgba = MapRGB(surface.GetColor(x, y));
             std::memcpy(image.At(x, y), &rgba, sizeof rgba);
         }
     }

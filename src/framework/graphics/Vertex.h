@@ -79,12 +79,14 @@ struct VertexColor {
     static constexpr VertexColor Faded(uint32_t color, float opacity) {
         return WithAlpha(color, static_cast<int>(AlphaOf(color) * GetClamped(opacity, 1)));
     }
-    static constexpr VertexColor FromARGB(uint32_t color) {
-        return WithAlpha(color, AlphaOf(color));
-    }
 
     constexpr bool operator==(const VertexColor&) const = default;
 };
+
+/// 0xAARRGGBB as a vertex or an image holds it.
+constexpr VertexColor MapRGB(uint32_t color) {
+    return VertexColor::WithAlpha(color, AlphaOf(color));
+}
 
 /// What every drawable writes into the shared vertex buffers.
 struct Vertex {

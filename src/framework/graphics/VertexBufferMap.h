@@ -8,6 +8,10 @@
 
 namespace QLX {
 
+/// Walks the vertices of a range in the buffer's copy in memory. `T` has the buffer's layout.
+template <typename T>
+using VertexIterator = std::span<T>;
+
 /// A range of a vertex buffer. It is valid until the buffer moves on to the next frame or loses
 /// its context. A range of a pooled buffer is freed with its last copy, which the buffer must
 /// outlive.
@@ -47,10 +51,10 @@ public:
     int GetFirst() const { return m_range.first; }
     int GetCount() const { return m_range.count; }
 
-    /// `count` vertices from `offset`, marked for upload. `T` has the buffer's layout. None when
-    /// the map is invalid, and never more than the range holds.
+    /// `count` vertices from `offset`, marked for upload. None when the map is invalid, and never
+    /// more than the range holds.
     template <typename T>
-    std::span<T> Iterate(int offset, int count) const {
+    VertexIterator<T> Iterate(int offset, int count) const {
         if (!IsValid() || offset < 0) return {};
         count = std::min(count, m_range.count - offset);
         if (count <= 0) return {};
@@ -62,7 +66,7 @@ public:
     }
     /// To the end of the range.
     template <typename T>
-    std::span<T> Iterate(int offset = 0) const {
+    VertexIterator<T> Iterate(int offset = 0) const {
         return Iterate<T>(offset, m_range.count);
     }
 

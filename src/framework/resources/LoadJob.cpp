@@ -38,8 +38,9 @@ int LoadResourceMain(const LoadJob& job) {
         } else {
             const CString<char> text = "Loading " + Narrow(entry.GetName());
             callback.SetLoadProgress(i * kComplete / count, text.GetString());
-            if (!Resources::GetInstance()->Get(entry.GetName().GetString()))
+            if (!Resources::GetInstance()->Get(entry.GetName().GetString())) {
                 TouchFile(entry, job.pack);
+            }
         }
     }
     callback.SetLoadProgress(kComplete, "Loading complete");

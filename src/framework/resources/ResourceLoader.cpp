@@ -60,8 +60,9 @@ void LoadResources(const ResourceScript& script) {
     ResourceFiles files;
     for (const ResourceParams& entry : script.GetEntries()) {
         const IResourceMaker* maker = FindMaker(entry.GetType());
-        if (!maker || entry.GetName().IsEmpty() || resources.Get(entry.GetName().GetString()))
+        if (!maker || entry.GetName().IsEmpty() || resources.Get(entry.GetName().GetString())) {
             continue;
+        }
         files.With(entry, [&](IIOStream* file) { resources.Add(maker->Create(entry, file)); });
     }
 }
@@ -124,8 +125,9 @@ void GetTextResource(const char* name, CString<wchar_t>& text) {
 }
 
 void GetModelResource(const char* name, Array<Model>& models) {
-    if (const auto* resource = FindResource<RawResource>(name))
+    if (const auto* resource = FindResource<RawResource>(name)) {
         ColladaParser().Parse(Decode(*resource), models);
+    }
 }
 
 }  // namespace QLX

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "framework/core/Math.h"
 #include "framework/core/StringUtil.h"
 #include "framework/core/Unicode.h"
 #include "framework/model/ColladaParser.h"
@@ -53,14 +54,15 @@ AnimationData ReadAnimation(const ResourceParams& params, ITexture* texture) {
     animation.ox = params.GetFloat(L"ox");
     animation.oy = params.GetFloat(L"oy");
     const float scale = params.GetFloat(L"scale", 1);
-    animation.width = static_cast<int>(width * scale);
-    animation.height = static_cast<int>(height * scale);
+    animation.width = TruncateToInt(width * scale);
+    animation.height = TruncateToInt(height * scale);
     return animation;
 }
 
 AnimationData ReadModelPicture(const ResourceParams& params) {
-    if (const auto* named = FindNamedBy<AnimationResource>(params, L"anim"))
+    if (const auto* named = FindNamedBy<AnimationResource>(params, L"anim")) {
         return named->GetAnimation();
+    }
     if (!Has(params, L"texture")) return {};
     return AnimationData::OfWhole(FindNamedBy<ITexture>(params, L"texture"));
 }

@@ -1,5 +1,6 @@
 #include "framework/resources/TexturePacker.h"
 
+#include "framework/core/Format.h"
 #include "framework/core/Math.h"
 #include "framework/core/Rect.h"
 #include "framework/core/StringUtil.h"
@@ -25,12 +26,6 @@ Text ToResourceName(Text fileName) {
     return dot < 0 ? fileName : fileName.SubString(0, dot);
 }
 
-Text ToText(int number) {
-    Text text;
-    text.Format(L"%d", number);
-    return text;
-}
-
 TRect<int> ReadArea(const XMLNode& element) {
     const auto read = [&element](const wchar_t* name, int fallback) {
         const wchar_t* value = element.GetParamValue(name);
@@ -43,10 +38,10 @@ void AddAnimation(const Part& part, ResourceScript& script) {
     script.AddEntry({{L"type", L"animation"},
                      {L"name", part.name},
                      {L"texture", part.texture},
-                     {L"x", ToText(part.area.x)},
-                     {L"y", ToText(part.area.y)},
-                     {L"w", ToText(part.area.width)},
-                     {L"h", ToText(part.area.height)},
+                     {L"x", ToDecimalW(part.area.x)},
+                     {L"y", ToDecimalW(part.area.y)},
+                     {L"w", ToDecimalW(part.area.width)},
+                     {L"h", ToDecimalW(part.area.height)},
                      {L"frames", L"1"},
                      {L"framesX", L"1"}});
 }
@@ -59,10 +54,10 @@ void AddFont(const Part& part, ResourceScript& script) {
                      {L"name", part.name},
                      {L"data", data},
                      {L"image", part.texture},
-                     {L"x", ToText(part.area.x)},
-                     {L"y", ToText(part.area.y)},
-                     {L"srcW", ToText(NextPowerOf2(part.area.width))},
-                     {L"srcH", ToText(NextPowerOf2(part.area.height))}});
+                     {L"x", ToDecimalW(part.area.x)},
+                     {L"y", ToDecimalW(part.area.y)},
+                     {L"srcW", ToDecimalW(NextPowerOf2(part.area.width))},
+                     {L"srcH", ToDecimalW(NextPowerOf2(part.area.height))}});
 }
 
 void ParseSheet(const XMLParser& sheet, const wchar_t* folder, ResourceScript& script,

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "framework/core/Math.h"
 #include "framework/graphics/ITexture.h"
 #include "framework/io/IIOStream.h"
 #include "framework/text/FontFile.h"
@@ -60,10 +61,17 @@ void Repack(float& coordinate, int start, int pictureSize, int sheetSize) {
     coordinate = (start + std::trunc(0.5f + pictureSize * coordinate)) / sheetSize;
 }
 
-/// Whole numbers are truncated.
+void Scale(float& value, float scale) {
+    value *= scale;
+}
+
+void Scale(int& value, float scale) {
+    value = TruncateToInt(value * scale);
+}
+
 template <typename... Number>
 void ScaleAll(float scale, Number&... values) {
-    ((values = static_cast<Number>(values * scale)), ...);
+    (Scale(values, scale), ...);
 }
 
 }  // namespace

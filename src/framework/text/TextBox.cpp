@@ -3,20 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "framework/core/Math.h"
 #include "framework/text/CharacterClass.h"
 
 // Where a text box puts its lines and glyphs. TextBoxDrawing.cpp turns that into quads.
 
 namespace QLX {
-namespace {
-
-/// Saturates, since a long text in a damaged font can be wider than any int.
-int Truncate(float pixels) {
-    constexpr float kLimit = 1 << 30;
-    return static_cast<int>(std::clamp(pixels, -kLimit, kLimit));
-}
-
-}  // namespace
 
 TextBox::TextBox(const Font* font, unsigned format) {
     SetFont(font);
@@ -30,13 +22,14 @@ float TextBox::Measure(View run) const {
 }
 
 int TextBox::GetWidth(View run) const {
-    return GetFont() ? Truncate(Measure(run) + 0.5f) : 0;
+    return GetFont() ? TruncateToInt(Measure(run) + 0.5f) : 0;
 }
 
 int TextBox::GetTextWidth() const {
     int widest = 0;
-    for (int i = 0; i < GetLineCount(); ++i)
+    for (int i = 0; i < GetLineCount(); ++i) {
         widest = std::max(widest, GetWidth(GetRun(GetLineAt(i))));
+    }
     return widest;
 }
 
@@ -44,8 +37,8 @@ int TextBox::GetTextHeight() const {
     if (!GetFont()) return 0;
     const FontMetrics& metrics = GetFont()->GetMetrics();
     const int gaps = std::max(GetLineCount() - 1, 0);
-    return Truncate(metrics.ascent - metrics.descent + gaps * metrics.lineSpacing +
-                    gaps * GetTrackingV());
+    return TruncateToInt(metrics.ascent - metrics.descent + gaps * metrics.lineSpacing +
+                         gaps * GetTrackingV());
 }
 
 void TextBox::GetTextBounds(TRect<float>& bounds) const {

@@ -54,8 +54,9 @@ public:
         for (int i = 0; i < run.length; ++i) {
             const int index = first + i;
             const Glyph& glyph = m_box.GetGlyph(run.text[i]);
-            if (index == m_box.m_caretPos)
+            if (index == m_box.m_caretPos) {
                 PlaceCaret(m_pen.x + glyph.offsetX - GetCaretWidth() / 2);
+            }
             if (!glyph.texture) continue;
 
             const Vec2 step = m_box.GetPenStep(run, i, place);
@@ -65,9 +66,10 @@ public:
             m_pen += step;
         }
         if (first + run.length == m_box.m_caretPos) PlaceCaret(m_pen.x);
-        if (m_caret)
+        if (m_caret) {
             WritePlain(m_box.m_markerQuads, m_caret->Scaled(m_box.m_scale), kCaretColor,
                        kCaretOpacity);
+        }
         if (m_underline) {
             WritePlain(m_box.m_underlineQuads, Snapped(m_underline->Scaled(m_box.m_scale)),
                        m_box.m_underlineColor);
@@ -221,8 +223,9 @@ void TextBox::DrawTextLine(const tLine& line, int number) {
     const LinePlace place = PlaceLine(run, width);
     if (m_caretShown) {
         float caretX = place.x;
-        for (int i = 0; i < std::min(m_caretPos - line.first, run.length); ++i)
+        for (int i = 0; i < std::min(m_caretPos - line.first, run.length); ++i) {
             caretX += GetStep(run, i);
+        }
         ScrollTo(caretX);
     }
     LinePainter(*this, {place.x + m_caretScroll, GetBaseline(number)})

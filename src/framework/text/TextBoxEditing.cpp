@@ -20,8 +20,9 @@ void TextBox::EnableTextRange(int first, int count) {
 
 void TextBox::SetUnderline(bool on, int first, int count) {
     m_underlined.reset();
-    if (on)
+    if (on) {
         m_underlined = CharRange::Of(first, count < 0 ? std::numeric_limits<int>::max() : count);
+    }
 }
 
 void TextBox::SetHighlightColor(uint32_t box, uint32_t glyph) {

@@ -31,7 +31,7 @@ constexpr std::array<Vec2, 4> kCornerSigns{{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}}
 
 Vertex MaskCorner(const Vec3& center, const Vec2& size, const Vec2& sign) {
     return {.position = {center.x + sign.x * size.x / 2, center.y + sign.y * size.y / 2, kMaskZ},
-            .color = VertexColor::FromARGB(kMaskColor)};
+            .color = MapRGB(kMaskColor)};
 }
 
 }  // namespace

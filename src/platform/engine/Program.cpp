@@ -72,8 +72,9 @@ std::optional<std::string> ReadShader(std::string_view file) {
 
 /// The unit that a sampler's name asks for, or -1.
 int NumberedUnit(std::string_view name) {
-    if (name.size() != kNumberedSampler.size() + 1 || !name.starts_with(kNumberedSampler))
+    if (name.size() != kNumberedSampler.size() + 1 || !name.starts_with(kNumberedSampler)) {
         return -1;
+    }
     const int unit = name.back() - '0';
     return unit >= 0 && unit < gl::kTextureUnits ? unit : -1;
 }

@@ -9,14 +9,6 @@ using namespace QLX;
 
 namespace {
 
-constexpr int kComplete = 100;  // percent
-
-std::string ToNarrow(const CString<wchar_t>& wide) {
-    CString<char> narrow;
-    ConvertWtoA(wide, narrow);
-    return narrow.GetString();
-}
-
 CString<wchar_t> ToWide(const std::string& narrow) {
     CString<wchar_t> wide;
     ConvertAtoW(narrow.c_str(), wide);
@@ -35,9 +27,11 @@ public:
             callback->ScoreReported(ToWide(board), true);
         }
     }
-    void OnIncrementalUnlocked(const std::string& name) override { Report(name, kComplete); }
+    void OnIncrementalUnlocked(const std::string& name) override {
+        Report(name, kAchievementComplete);
+    }
     void OnIncrementalStep(const std::string& name, int steps) override { Report(name, steps); }
-    void OnUnlocked(const std::string& name, bool) override { Report(name, kComplete); }
+    void OnUnlocked(const std::string& name, bool) override { Report(name, kAchievementComplete); }
 
 private:
     void Report(const std::string& achievement, int percent) {
@@ -79,18 +73,18 @@ void JexGameCenter::ShowLeaderboard() {
 }
 
 void JexGameCenter::ShowLeaderboard(const CString<wchar_t>& name) {
-    kit::Leaderboards().ShowLeaderboard(ToNarrow(name));
+    kit::Leaderboards().ShowLeaderboard(Narrow(name).GetString());
 }
 
 void JexGameCenter::ReportScore(const CString<wchar_t>& name, long long score) {
-    kit::Leaderboards().SubmitScore(ToNarrow(name), static_cast<int32_t>(score));
+    kit::Leaderboards().SubmitScore(Narrow(name).GetString(), static_cast<int32_t>(score));
 }
 
 void JexGameCenter::ReportAchievement(const CString<wchar_t>& name, int percent) {
-    if (percent < kComplete) {
-        kit::Leaderboards().IncrementAchievement(ToNarrow(name), percent);
+    if (percent < kAchievementComplete) {
+        kit::Leaderboards().IncrementAchievement(Narrow(name).GetString(), percent);
     } else {
-        kit::Leaderboards().UnlockAchievement(ToNarrow(name));
+        kit::Leaderboards().UnlockAchievement(Narrow(name).GetString());
     }
 }
 

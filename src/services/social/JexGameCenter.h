@@ -5,6 +5,9 @@
 #include "framework/core/CString.h"
 #include "framework/core/Singleton.h"
 
+/// The percentage at which an achievement is unlocked.
+inline constexpr int kAchievementComplete = 100;
+
 /// Called on whichever thread the leaderboard plug-in answers on.
 class JexGameCenterCallback {
 public:

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "framework/core/CriticalSection.h"
+#include "framework/core/Format.h"
 #include "framework/core/QLXPlatform.h"
 #include "platform/engine/Clock.h"
 #include "services/social/JexCloud.h"
@@ -20,7 +21,6 @@ constexpr int kMaxTransactions = 16;
 constexpr unsigned kPassInterval = 1;
 constexpr int kQueryResultCount = 5;
 constexpr uint32_t kBrickKinds = 24;
-constexpr int kAchievementComplete = 100;  // percent
 
 struct NetTransaction {
     JexGameCenterCallback* leaderboard = nullptr;
@@ -54,12 +54,6 @@ bool TossCoin() {
     return RandomBelow(2) == 1;
 }
 
-CString<wchar_t> Decimal(int number) {
-    CString<wchar_t> text;
-    text.Format(L"%d", number);
-    return text;
-}
-
 CloudObject MakeConfig() {
     CloudObject config;
     config.Add(L"waves", L"speed=1.0;space=0.0;patterns=easy4,medium4,medium4;");
@@ -70,10 +64,10 @@ Array<CloudObject> MakeQueryResults() {
     Array<CloudObject> results;
     for (int id = 0; id < kQueryResultCount; ++id) {
         CloudObject& user = results.Push();
-        user.Add(L"userid", Decimal(id));
+        user.Add(L"userid", ToDecimalW(id));
         user.Add(L"bestscore", L"5");
         user.Add(L"email", L"player@example.org");
-        user.Add(L"brick", Decimal(RandomBelow(kBrickKinds)));
+        user.Add(L"brick", ToDecimalW(RandomBelow(kBrickKinds)));
     }
     return results;
 }

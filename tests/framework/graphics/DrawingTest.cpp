@@ -21,7 +21,7 @@ protected:
     Sprite FullScreen(ITexture* texture, Shader shader) {
         Sprite sprite;
         sprite.SetVertexBuffer(canvas.Vertices());
-        if (texture) sprite.SetAnimation(WholePicture(texture));
+        if (texture) sprite.SetAnimation(AnimationData::OfWhole(texture));
         sprite.SetSize({kSide, kSide});
         sprite.SetShader(shader);
         return sprite;
@@ -234,7 +234,7 @@ TEST_F(Drawing, NothingBindsADeletedTexture) {
     canvas.Draw(textured);
     texture.reset();
 
-    const int64_t bytesBound = g_textureThroughput;
+    const int64_t bytesBound = g_TextureThroughput;
     Sprite plain = Filled(kGreen);
     canvas.Draw([&](Renderer& renderer) {
         canvas.Device().Begin();
@@ -243,7 +243,7 @@ TEST_F(Drawing, NothingBindsADeletedTexture) {
         EXPECT_EQ(renderer.GetRecords()[0].material.textures[0], nullptr);
         EXPECT_EQ(*renderer.GetUniforms().GetUniform<ITexture*>("u_texture1"), nullptr);
     });
-    EXPECT_EQ(g_textureThroughput, bytesBound);
+    EXPECT_EQ(g_TextureThroughput, bytesBound);
     EXPECT_EQ(canvas.Pixel(0, 0), kGreen);
 }
 

@@ -46,7 +46,7 @@ protected:
     void Show(Texture& texture, Vec2 repeats = {1, 1}) {
         Sprite sprite;
         sprite.SetVertexBuffer(canvas.Vertices());
-        sprite.SetAnimation(WholePicture(&texture));
+        sprite.SetAnimation(AnimationData::OfWhole(&texture));
         sprite.SetShader(Shader::Texture);
         sprite.SetScale(repeats);
         sprite.SetUVScale(repeats);

@@ -72,6 +72,13 @@ TEST_F(MeshTest, LightingNormalisesAndReflectionDoesNot) {
     EXPECT_EQ(DrawnAt(8, 8), 0x0000FFU);
 }
 
+TEST_F(MeshTest, KeepsItsBufferWhenGivenNone) {
+    mesh.SetShader(Shader::Diffuse);
+    mesh.SetVertexColor(0xFF00FF00);
+    mesh.SetVertexBuffer(nullptr);
+    EXPECT_EQ(DrawnAt(8, 8), 0x00FF00U);
+}
+
 TEST_F(MeshTest, DrawsNothingWhenTheBufferIsFull) {
     mesh.SetShader(Shader::Diffuse);
     canvas.Vertices()->CreateMap(canvas.Vertices()->GetCount() - 2);

@@ -121,6 +121,7 @@ TEST_F(ResourceLoaderTest, MakesAnimationsAndFontsOverARegisteredTexture) {
         <Resource type="animation" name="grid" texture="sheet" y="64" w="64" h="32" framesX="2"
                   ox="0.5" scale="0.5"/>
         <Resource type="animation" name="whole" texture="sheet"/>
+        <Resource type="animation" name="huge" texture="sheet" scale="1e30"/>
         <Resource type="animation" name="lost" path="missing.png" w="8"/>
         <Resource type="raw" name="data" path="font.psg"/>
         <Resource type="font" name="font" data="data" image="sheet" x="64" srcW="100" srcH="20"
@@ -132,6 +133,7 @@ TEST_F(ResourceLoaderTest, MakesAnimationsAndFontsOverARegisteredTexture) {
               (std::array{32, 16, 2, 1}));
     EXPECT_EQ(grid.ox, 0.5f);
     EXPECT_EQ(GetAnimResource("whole").height, 256);
+    EXPECT_GT(GetAnimResource("huge").height, 256) << "the size overflowed";
     EXPECT_EQ(GetAnimResource("lost").texture, nullptr);
     EXPECT_EQ(GetAnimResource("lost").du, 0.25f);
 

@@ -40,7 +40,7 @@ TEST_F(Crowds, AreDrawnFromTheBackRowToTheFront) {
     constexpr uint32_t kRed = 0xFF0000;
     std::vector<uint32_t> column(200, 0xFFFFFFFF);
     std::fill_n(column.begin(), 8, 0xFF000000 | kRed);
-    QLX::AnimationData figure = WholePicture(m_canvas.MakeTexture(1, 200, column));
+    QLX::AnimationData figure = QLX::AnimationData::OfWhole(m_canvas.MakeTexture(1, 200, column));
     figure.width = 2000;
     AddPicture(L"people", figure);
 

@@ -21,7 +21,7 @@ protected:
         for (size_t i = 0; i < pixels.size(); ++i) {
             pixels[i] = i % 64 < 16 ? 0xFFFF0000 : 0xFF0000FF;
         }
-        return WholePicture(m_canvas.MakeTexture(64, 64, pixels));
+        return AnimationData::OfWhole(m_canvas.MakeTexture(64, 64, pixels));
     }
 
     RingView MakeRing() {
@@ -142,7 +142,7 @@ TEST_F(Drawables, ArcEndsInsideASegment) {
 TEST_F(Drawables, CoinShowsItsFaceUnderAReflection) {
     std::vector<uint32_t> pixels(16 * 8);
     for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = i % 16 < 8 ? 0xFFFF0000 : 0xFF0000FF;
-    AnimationData picture = WholePicture(m_canvas.MakeTexture(16, 8, pixels));
+    AnimationData picture = AnimationData::OfWhole(m_canvas.MakeTexture(16, 8, pixels));
     picture.InitFrames(2, 2, 1);
     AddPicture(L"coin_anim", picture);
     CoinMesh coin;

@@ -28,7 +28,7 @@ TEST_F(ScrollBars, DrawOnlyWhenTheContentOverflows) {
     // A red track beside a green thumb.
     std::vector<uint32_t> pixels(16 * 24);
     for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = i % 16 < 8 ? 0xFFFF0000 : 0xFF00FF00;
-    AddPicture(L"scroll_bar", WholePicture(m_canvas.MakeTexture(16, 24, pixels)));
+    AddPicture(L"scroll_bar", QLX::AnimationData::OfWhole(m_canvas.MakeTexture(16, 24, pixels)));
     ScrollBar bar;
     bar.Initialize(Vertices());
     bar.SetBounds(0, -200, 40, 400);
