@@ -23,9 +23,9 @@ public:
     /// Draws nothing without a font, or without room in a vertex buffer.
     void Render(Renderer& renderer) override;
 
-    /// Makes room ahead of need for a text of `length` characters.
+    /// Makes room ahead of need for a line of `length` characters.
     void Reserve(int length) {
-        m_text.Reserve(length);
+        ReserveLine(length);
         m_glyphMaterials.EnsureCapacity(length);
     }
 

@@ -72,6 +72,10 @@ protected:
     using View = StringHelper<wchar_t>;
 
     void Format();
+    void ReserveLine(int length) {
+        m_text.Reserve(length);
+        m_lines.EnsureCapacity(1);
+    }
     bool HasFormat(unsigned flags) const { return (m_format & flags) != 0; }
     /// From character `index` of `run` to the next, with tracking and kerning when one follows.
     float GetStep(View run, int index) const;

@@ -61,6 +61,8 @@ void SaveState::UnlockFreeContent() {
         UnlockLocation(index);
         UnlockHero(index);
     }
+    // Challenges are completed in the middle of play, which must not allocate.
+    m_challenges.EnsureCapacity(lastLocation + 1);
 }
 
 bool SaveState::IsLocationUnlocked(int location) const {

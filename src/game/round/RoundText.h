@@ -13,9 +13,7 @@ inline constexpr int kLongestRoundText = 48;
 inline void SetUpRoundText(QLX::TextBox& box, QLX::VertexBuffer* vb, const char* font,
                            const QLX::TRect<int>& bounds = {-128, -32, 256, 64},
                            unsigned format = QLX::TEXT_HCENTER | QLX::TEXT_VCENTER) {
-    // A text is laid out once here, which makes room for its line.
-    SetUpText(box, vb, font, format, bounds, L"0");
-    box.SetText(L"");
+    SetUpText(box, vb, font, format, bounds);
     box.Reserve(kLongestRoundText);
 }
 
