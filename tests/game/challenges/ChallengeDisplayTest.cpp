@@ -31,7 +31,8 @@ protected:
         return ColorAt(x, 0);
     }
 
-    FreshGameData m_fresh{LR"(
+    FreshGameData m_fresh{
+        LR"(
         <Strings>
           <String name="Trick_Grind">Grind</String>
           <String name="Trick_Fakie">A name of over twenty-six letters</String>

@@ -61,7 +61,8 @@ TEST(TrickChain, IsCompletedByTheLastTrickOfTheRightRun) {
 }
 
 TEST(ChallengeTracker, MarksEachChallengeOfItsLocationOnceAndForgetsCountsAtACrash) {
-    const FreshGameData fresh(LR"(<Challenges><Set index="1">
+    const FreshGameData fresh(
+        LR"(<Challenges><Set index="1">
         <Challenge><Trick type="Trick_FrontSpin"/></Challenge>
         <Challenge><Trick type="Trick_FrontSpin" count="3"/></Challenge>
     </Set></Challenges>)");

@@ -43,30 +43,31 @@ TEST_F(Round, EveryChallengeOfEveryLocationCanBeDoneAndItsTextFits) {
 }
 
 TEST_F(Round, PlayAllocatesNothingAndAFeverInTheStadiumTakesFewDraws) {
+    const auto play = [this](int frame) {
+        PlayFrame();
+        if (frame % 4 == 0) Draw();
+    };
     m_save.EditUserData([](UserData& user) { user.locationIndex = kStadium; });
     LoadSkin();
+    // The GL driver allocates when it first meets a shader, so one air is played beforehand.
+    StartRound();
+    for (int frame = 0; Rider().GetRampCount() == 0; ++frame) play(frame);
     StartRound();
     // Ten grinds are a challenge here, and so is a fakie, a back 1080 and a grind.
     for (int i = 0; i < 7; ++i) m_pilot.Want({.kind = Grind});
     m_pilot.Want({.kind = Spin, .back = true, .turns = 3});
     for (const TrickKind kind : {Grind, Quick, Grind, Plant, Grind}) m_pilot.Want({.kind = kind});
-    Coast(10);
-    Draw();
 
-    int allocations = 0;
+    const AllocationCounter allocations;
     int mostDraws = 0;
     for (int frame = 0; Rider().GetRampCount() < 12 && !Rider().IsDead(); ++frame) {
-        const AllocationCounter counter;
-        PlayFrame();
-        if (frame % 4 == 0) Draw();
-        allocations += counter.Count();
+        play(frame);
         mostDraws = std::max(mostDraws, m_canvas.Draws());
     }
+    EXPECT_EQ(allocations.Count(), 0);
     EXPECT_EQ(Record().challengesCompleted, 2);
     EXPECT_GE(Rider().GetPerfectStreak(), 10);
-    EXPECT_EQ(allocations, 0);
     EXPECT_LE(mostDraws, 32);
-    printf("draws %d\n", mostDraws);
 }
 
 TEST_F(Round, ACrashBanksTheCashAndTheBestsAndAWorseRoundLowersNone) {

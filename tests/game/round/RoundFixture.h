@@ -4,16 +4,16 @@
 
 #include <functional>
 
-#include "framework/resources/Resources.h"
-#include "game/scenery/Skins.h"
-#include "support/BakedResources.h"
-#include "support/Canvas.h"
 #include "framework/core/Random.h"
+#include "framework/resources/Resources.h"
 #include "game/round/GameUI.h"
+#include "game/scenery/Skins.h"
 #include "game/skater/VertData.h"
 #include "host/drive/TrickPilot.h"
 #include "shell/scene/GameGlobals.h"
 #include "shell/scene/GameTime.h"
+#include "support/BakedResources.h"
+#include "support/Canvas.h"
 #include "support/FreshGameData.h"
 
 /// The game screen with the real content, for a player who is past the tutorials. A frame is one
@@ -35,15 +35,16 @@ protected:
         RebuildView();
         m_canvas.UseGameCamera();
         g_vg.Build();
+        m_save.Reset();
         m_save.SetStatData({.bestRampCount = 5, .roundCount = 5});
         m_save.SetUserData({.trickTutorialsCompleted = 3});
         LoadSkin();
         LoadHero();
     }
     ~RoundFixture() override {
- VB::pUIVB = VB::pMenuVB = VB::pGameVB = nullptr;
- QLX::Resources::GetInstance()->Purge();
-}
+        VB::pUIVB = VB::pMenuVB = VB::pGameVB = nullptr;
+        QLX::Resources::GetInstance()->Purge();
+    }
 
     void StartRound() {
         m_pilot = {};
@@ -88,7 +89,9 @@ protected:
         Send(InputMessageType::Press, x, y);
         Send(InputMessageType::Release, x, y);
     }
-    uint32_t ColorAt(int x, int y) { return m_canvas.Pixel((x + 384) / kPixel, (y + 512) / kPixel); }
+    uint32_t ColorAt(int x, int y) {
+        return m_canvas.Pixel((x + 384) / kPixel, (y + 512) / kPixel);
+    }
 
     /// Taps a button of the screen or of what it has open.
     void Click(ButtonType type) {
