@@ -38,11 +38,12 @@ Spectators ComposeSpectators(const fs::path& folder) {
                              "translate(28 82) scale(0.5)"));
     }
     // A seat shows a figure from the waist up.
-    std::string crowd = parts;
+    std::string seats;
     for (int cell = 0; cell < kCrowdGrid.columns * kCrowdGrid.rows; ++cell) {
-        crowd += kCrowdGrid.InCell(cell, DrawFigure(stencil, fans[cell], cell % kFramesPerFigure,
+        seats += kCrowdGrid.InCell(cell, DrawFigure(stencil, fans[cell], cell % kFramesPerFigure,
                                                     "translate(24 68) scale(0.4)"));
     }
+    const std::string crowd = parts + Tag("g", Attribute("filter", "url(#dusk)"), seats);
 
     Spectators spectators{.people = kPeopleGrid.MakeSheet("people", source, people),
                           .crowd = kCrowdGrid.MakeSheet("crowd", source, crowd)};
