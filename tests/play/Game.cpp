@@ -43,6 +43,7 @@ Game::State ReadState(const Value& line) {
 void ReadRequest(const std::string& event, const Value& line, Game::Requests& requests) {
     if (event == "sound") {
         requests.sounds.push_back(static_cast<SoundEvent>(line["id"].GetUint()));
+        requests.soundFrames.push_back(line["frame"].GetInt());
     } else if (event == "score") {
         requests.scores.push_back(line["value"].GetInt());
     } else if (event == "analytics") {

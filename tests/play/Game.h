@@ -59,6 +59,8 @@ public:
         int Count(SoundEvent sound) const;
 
         std::vector<SoundEvent> sounds;
+        /// The frame in which each of the sounds was posted.
+        std::vector<int> soundFrames;
         std::vector<Analytics> analytics;
         std::vector<int> scores;
         std::vector<JavaCall> java;

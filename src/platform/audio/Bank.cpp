@@ -24,6 +24,8 @@ bool IsValidSound(const SoundRecord& sound) {
     return sound.kind == SoundKind::Tune && sound.dataSize == 0;
 }
 
+}  // namespace
+
 bool IsValidAction(const Action& action) {
     if (action.target > Target::Everything) return false;
     switch (action.verb) {
@@ -38,8 +40,6 @@ bool IsValidAction(const Action& action) {
     }
     return false;
 }
-
-}  // namespace
 
 std::optional<Bank> ReadBank(std::span<const uint8_t> file) {
     BankHeader header;

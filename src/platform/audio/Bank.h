@@ -67,6 +67,8 @@ struct Action {
 };
 static_assert(sizeof(Action) == 16);
 
+bool IsValidAction(const Action& action);
+
 struct BankSound {
     SoundId id = 0;
     SoundKind kind = SoundKind::Effect;
