@@ -1,5 +1,11 @@
 # Sounds that several recipes are built from.
 
+# The instrument bank's guitars are thin and bite at 2 kHz. This gives them a speaker's body.
+cabinet=(remix - highpass 100 equalizer 550 0.6q 5 equalizer 2300 1q -5 lowpass 5000)
+
+# Brings a guitar's high and dying notes up to its low and fresh ones.
+sustain=(gain -n -12 compand 0.002,0.12 -80,-80,-40,-30,0,-20 0 -20 0.004)
+
 # deck LEVEL START: seven plies of maple hit something hard.
 deck() {
     burst "$1" "$2" 0.15 bandpass 2100 1q
