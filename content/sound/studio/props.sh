@@ -56,7 +56,7 @@ roar() {
 # yeah LEVEL PEOPLE EFFECT...
 yeah() {
     voices "$@" <<END
-0.00  190  ee  0.4  0.15
+0.00  190  ee  0.7  0.15
 0.09  255  eh  1.0  0.15
 0.35  275  eh  0.9  0.20
 0.65  235  ah  0.5  0.25
@@ -77,7 +77,7 @@ END
 # aww LEVEL PEOPLE EFFECT...: a wince that sinks into pity.
 aww() {
     voices "$@" <<END
-0.00  185  oh  0.3  0.35
+0.00  185  oh  0.5  0.35
 0.16  220  oh  1.0  0.18
 0.50  185  aw  0.8  0.18
 1.00  135  aw  0.4  0.25

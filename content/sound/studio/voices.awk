@@ -42,7 +42,7 @@ END {
     call(0, 1, 1, throat, 1, 0.5, 0.02)
     for (person = 2; person <= people; person++) {
         woman = person % 2 == 0
-        call(between(0.01, 0.3) * time[moments], between(0.7, 1.2),
+        call(between(0, 0.55) ^ 2 * time[moments], between(0.7, 1.2),
              between(0.75, 1.25) * (woman ? 1.6 : 1), between(0.94, 1.06) * (woman ? 1.17 : 1),
              between(0.4, 1), between(0.1, 0.9), 0.09)
     }
