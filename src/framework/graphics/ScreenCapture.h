@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 
 namespace QLX {
 
@@ -14,6 +14,6 @@ void CaptureScreen(int x, int y, int width, int height, Surface& surface);
 /// on.
 void SaveScreenShot();
 /// The engine calls this once it has tried to write a screenshot. Nothing waits for one.
-inline void ScreenShotCallback(bool /*succeeded*/, const std::string& /*file*/) {}
+inline void ScreenShotCallback(bool /*succeeded*/, std::string_view /*file*/) {}
 
 }  // namespace QLX
