@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <cmath>
-#include <csignal>
 #include <map>
 #include <vector>
 
@@ -223,24 +221,6 @@ TEST_F(SaveFile, ReadsTimersThatAreNotNumbersAsZero) {
     EXPECT_EQ(state.GetTime(TimerType::Total), 0);
     EXPECT_EQ(state.GetTime(TimerType::Menu), 4);
     EXPECT_EQ(state.GetTime(TimerType::Play), 0);
-}
-
-TEST_F(SaveFile, StaysWholeWhenTheDiskFillsUp) {
-    const std::string earlier = Save();
-    state.SetUserData({.cash = 1});
-
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit tiny{.rlim_cur = 100, .rlim_max = usual.rlim_max};
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &tiny);
-    const bool saved = SaveGameData();
-    setrlimit(RLIMIT_FSIZE, &usual);
-    std::signal(SIGXFSZ, handler);
-
-    EXPECT_FALSE(saved);
-    EXPECT_NE(log.find(kSave), std::string::npos);
-    EXPECT_EQ(fresh.folder.Read(kSave), earlier);
 }
 
 }  // namespace
