@@ -97,6 +97,7 @@ void MainMenu::Initialize(VertexBuffer* vb) {
     m_tricksMenu.Initialize(vb);
     m_adShowing = false;
     m_done = false;
+    SetFlags(UI_DEFAULT);
 
     if (IsUnlockDue()) OpenNewSkin();
     PrepareOffers();

@@ -174,6 +174,8 @@ bool MainMenu::ProcessMessage(const InputMessage& /*message*/) {
 void MainMenu::Play() {
     if (m_adShowing) return;
     m_done = true;
+    // A screen opened by a second tap in this frame would keep the focus past the round.
+    SetFlags(UI_DEFAULT & ~UI_INPUT);
     LogRoundStart();
 }
 
