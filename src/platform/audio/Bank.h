@@ -14,7 +14,7 @@
 ///     BankHeader
 ///     SoundRecord  x soundCount
 ///     Action       x actionCount
-///     the data of each effect, in the order of the records: a whole WAV or Ogg Vorbis file
+///     the data of each effect, in the order of the records: a whole PCM WAV or Ogg Vorbis file
 ///
 /// A tune has no data here. It is streamed from the Ogg Vorbis file "<sound id>.wem" beside the
 /// bank. The mixer runs at 44,100 Hz; media at that rate is played, and looped, sample for sample.

@@ -1,5 +1,6 @@
 #include "platform/audio/Clip.h"
 
+#include "platform/audio/Media.h"
 #include "platform/audio/StreamFile.h"
 
 namespace audio {
@@ -9,6 +10,7 @@ std::optional<Clip> Clip::Load(const BankSound& sound) {
 
     Clip clip{.id = sound.id};
     if (sound.kind == SoundKind::Effect) {
+        if (!IsPlausibleMedia(sound.data)) return std::nullopt;
         SDL_RWops* data =
             SDL_RWFromConstMem(sound.data.data(), static_cast<int>(sound.data.size()));
         clip.effect.reset(Mix_LoadWAV_RW(data, kCloseSource));

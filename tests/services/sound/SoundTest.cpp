@@ -236,6 +236,8 @@ TEST_F(SoundSystem, RefusesADamagedBank) {
     const std::map<std::string, Files> cases = {
         {"cut short", with(kBankPath, good.at(kBankPath).substr(0, 500))},
         {"effect is not audio", MakeFiles("neither WAV nor Ogg")},
+        {"effect claims more than it has", MakeFiles(Tone(440, "wav").substr(0, 500))},
+        {"effect is of another format", MakeFiles(Tone(440, "aiff"))},
         {"tune is cut short",
          with(TunePath(kRoundTune), good.at(TunePath(kRoundTune)).substr(0, 99))},
         {"tune is missing", withoutTune},
