@@ -19,6 +19,20 @@ void AcceptVideo(Game& game) {
     game.Click("yes_button");
 }
 
+TEST(Menu, ATapInTheSameFrameAsPlayOpensNothing) {
+    Game game;
+    game.WaitForButton("play_button");
+    const Game::State menu = game.Look();
+    for (const char* picture : {"play_button", "skater_button"}) {
+        const Game::Button& button = *menu.Find(picture);
+        game.Run("tap " + std::to_string(button.x) + " " + std::to_string(button.y));
+    }
+    game.WaitForScreen("round");
+    game.PlayToSummary(1);
+    game.Click("play_button");
+    game.WaitForButton("skater_button");
+}
+
 TEST(Menu, AVideoPaysOnceAndOnlyWhenWatchedToItsEnd) {
     Game game;
     game.Click("play_video_button");
