@@ -14,7 +14,7 @@ namespace {
 constexpr const char* kSaveName = "vertigan.save";
 constexpr const char* kDamagedSaveName = "vertigan.save.bad";
 
-const CriticalSection g_loadCS;
+const CriticalSection gLoadCS;
 
 void LogFailure(const char* what, const FileName& path) {
     engine::Log(engine::LogLevel::Error, "save", "%s %s", what, path.GetFullPath().GetString());
@@ -37,7 +37,7 @@ void KeepDamagedFile(const FileName& path, const Array<unsigned char>* content) 
 }  // namespace
 
 bool SaveGameData() {
-    const CriticalSection::BlockLock lock(g_loadCS);
+    const CriticalSection::BlockLock lock(gLoadCS);
     const FileName path = WritablePath(kSaveName);
     MemoryStream record;
     const bool saved =
@@ -47,7 +47,7 @@ bool SaveGameData() {
 }
 
 void LoadGameData() {
-    const CriticalSection::BlockLock lock(g_loadCS);
+    const CriticalSection::BlockLock lock(gLoadCS);
     SaveState& state = *SaveState::GetInstance();
     state.Initialize();
 

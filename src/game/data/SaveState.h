@@ -92,7 +92,11 @@ private:
     class Reader;
 
     enum class ChallengeFlag : uint8_t { Open, Complete, Rewarded };
-    using ChallengeRow = std::array<ChallengeFlag, kMaxChallenges>;
+    /// The flags of one location's challenges.
+    using Challenge = std::array<ChallengeFlag, kMaxChallenges>;
+    /// Each is above 0 when unlocked.
+    using Location = int32_t;
+    using Hero = int32_t;
 
     ChallengeFlag GetChallengeFlag(int location, int challenge) const;
     void SetChallengeFlag(int location, int challenge, ChallengeFlag flag);
@@ -102,8 +106,8 @@ private:
     CipherData<UserData> m_user;
     CipherData<StatData> m_stats;
     CipherData<RoundData> m_round;
-    QLX::Array<int32_t> m_locations;  ///< Above 0 when unlocked.
-    QLX::Array<int32_t> m_heroes;     ///< Above 0 when unlocked.
-    QLX::Array<ChallengeRow> m_challenges;
+    QLX::Array<Location> m_locations;
+    QLX::Array<Hero> m_heroes;
+    QLX::Array<Challenge> m_challenges;
     QLX::Array<double> m_timers;
 };

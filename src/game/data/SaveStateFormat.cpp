@@ -185,9 +185,9 @@ SaveState::Transfer SaveState::Serialize(IIOStream& stream) const {
     WriteBlock<FormatRecord>(stream, BlockType::Format, {&format, 1}, transfer);
     WriteBlock<UserData>(stream, BlockType::User, {&m_user.GetEnciphered(), 1}, transfer);
     WriteBlock<StatData>(stream, BlockType::Stats, {&m_stats.GetEnciphered(), 1}, transfer);
-    WriteBlock<int32_t>(stream, BlockType::Locations, m_locations, transfer);
-    WriteBlock<int32_t>(stream, BlockType::Heroes, m_heroes, transfer);
-    WriteBlock<ChallengeRow>(stream, BlockType::Challenges, m_challenges, transfer);
+    WriteBlock<Location>(stream, BlockType::Locations, m_locations, transfer);
+    WriteBlock<Hero>(stream, BlockType::Heroes, m_heroes, transfer);
+    WriteBlock<Challenge>(stream, BlockType::Challenges, m_challenges, transfer);
     WriteBlock<double>(stream, BlockType::Timers, m_timers, transfer);
     return transfer;
 }

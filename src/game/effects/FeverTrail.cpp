@@ -55,15 +55,14 @@ void FeverTrail::Restart() {
 }
 
 void FeverTrail::Follow(float dt, const Rider& rider) {
-    m_latestMarkerAge += dt;
+    m_latest.age += dt;
     if ((rider.feverTime <= 0 && !rider.green) || m_markersPlaced == kMarkerCount) return;
     if (m_markersPlaced > 0) {
-        if (m_latestMarkerAge < kMarkerInterval) return;
+        if (m_latest.age < kMarkerInterval) return;
         Join(rider);
     }
     ++m_markersPlaced;
-    m_latestMarker = rider.position;
-    m_latestMarkerAge = 0;
+    m_latest = {.position = rider.position};
 }
 
 void FeverTrail::Join(const Rider& rider) {
@@ -73,11 +72,11 @@ void FeverTrail::Join(const Rider& rider) {
 
     for (int i = 1; i <= count; ++i) {
         const float t = static_cast<float>(i) / count;
-        Particle* particle = m_particles.Spawn(kLife, (1 - t) * m_latestMarkerAge);
+        Particle* particle = m_particles.Spawn(kLife, (1 - t) * m_latest.age);
         if (!particle) return;
 
         particle->GetState().pos =
-            m_latestMarker * (1 - t) + rider.position * t + DrawScatter(g_rngFast, kScatter);
+            m_latest.position * (1 - t) + rider.position * t + DrawScatter(g_rngFast, kScatter);
         particle->AddColor(0, DrawColor(rider, t));
         particle->AddFade(0, 0);
         particle->AddFade(kFadedInAt, 1);

@@ -23,11 +23,16 @@ public:
     void Render(QLX::Renderer& renderer) { m_particles.Render(renderer); }
 
 private:
+    /// A place that the streak runs through.
+    struct TrailMarker {
+        QLX::Vec3 position;
+        float age = 0;  ///< Seconds since it was placed.
+    };
+
     void Join(const Rider& rider);
 
     ParticlePool m_particles;
     /// The streak is drawn from marker to marker, and only so many are placed between restarts.
     int m_markersPlaced = 0;
-    QLX::Vec3 m_latestMarker;
-    float m_latestMarkerAge = 0;
+    TrailMarker m_latest;
 };
