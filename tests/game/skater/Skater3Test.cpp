@@ -32,6 +32,19 @@ TEST_F(Ride, TwelvePerfectLandingsScore207WithFeverFromTheFifth) {
     EXPECT_EQ(Heard(SoundEvent::TouchDown), 12);
 }
 
+// The ramp magnifies a difference in the last bit to whole steps within a few airs, so this also
+// fails when the arithmetic of a step or of `Collide` is merely regrouped.
+TEST_F(Ride, KeepsItsRhythmToTheStep) {
+    for (const int steps : {256, 254, 255, 287, 292, 296, 323, 309, 330, 336, 348, 355}) {
+        const int landed = rider.GetRampCount();
+        const int toTap = CoastUntil(
+            [&] { return rider.IsInLastTurn() && rider.GetRatingNow() == Rating::Perfect; });
+        rider.Tap();
+        ASSERT_EQ(toTap + CoastUntil([&] { return rider.GetRampCount() > landed; }), steps)
+            << landed;
+    }
+}
+
 TEST_F(Ride, EachAirPeaksAtItsHeight) {
     for (const float apex : {250, 275, 300, 350, 375, 400, 500, 425, 525, 550, 600, 650, 650}) {
         PlayUntil([&] { return !rider.IsLanded() && rider.GetVelocity().y >= 0; });
