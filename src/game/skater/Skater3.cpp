@@ -50,7 +50,7 @@ void Skater3::Initialize(VertexBuffer* vb) {
     m_spinRate = kTwoPi;
     m_spinDirection = 1;
     m_targetTurns = m_turns = m_turnsAnnounced = m_perfectStreak = 0;
-    m_windowTime = m_plantTimer = m_feverTime = m_timeSinceCrash = 0;
+    m_plantTimer = m_feverTime = m_timeSinceCrash = 0;
     m_hold = m_fakie = false;
     PrepareNextAir();
     ChooseTutorial();
@@ -126,7 +126,9 @@ bool Skater3::IsStoppedByTutorial() const {
 
     switch (m_tutorial) {
         case Tutorial::Grind:
-            return m_phase == Phase::Tapped && position.y + lead(TrickKind::Grind).y >= g_vg.LipY();
+            // In a plant the tap that it asks for would throw him, so it waits for the next air.
+            return m_phase == Phase::Tapped && !IsInPlant() &&
+                   position.y + lead(TrickKind::Grind).y >= g_vg.LipY();
         case Tutorial::Plant:
             return m_phase == Phase::Riding && position.y + lead(TrickKind::Plant).y < g_vg.LipY();
         case Tutorial::Fakie:

@@ -83,8 +83,6 @@ public:
     int GetTargetTurns() const { return m_targetTurns; }
     /// From the start of the air's last landing window until he is tapped or comes down.
     bool IsInLastTurn() const { return m_phase == Phase::InAir && m_turns >= m_targetTurns; }
-    /// Seconds spent in landing windows in this round.
-    float GetWindowTime() const { return m_windowTime; }
 
     int GetPerfectStreak() const { return m_perfectStreak; }
     /// Whether the latest rating was Perfect.
@@ -99,6 +97,8 @@ private:
     static constexpr float kPlantTime = 0.8f;
 
     TrickRecord& Trick(TrickKind kind) { return m_tricks[static_cast<int>(kind)]; }
+    /// A further tap breaks a plant that is done. One armed on the ramp is idle again at take-off.
+    bool IsInPlant() const { return GetTrick(TrickKind::Plant).state == TrickRecord::State::Done; }
 
     // Skater3.cpp: the step.
     void ChooseTutorial();
@@ -152,7 +152,6 @@ private:
     int m_turns = 0;
     int m_turnsAnnounced = 0;
     int m_perfectStreak = 0;
-    float m_windowTime = 0;
     float m_plantTimer = 0;  ///< Runs down while he leans into a plant.
     float m_feverTime = 0;   ///< Runs down while he leaves a trail.
     float m_timeSinceCrash = 0;

@@ -104,7 +104,6 @@ void Skater3::AdvanceSpin(float dt) {
 
     if (const Spin spin = GetSpin(); spin.IsInLandingWindow()) {
         if (m_tutorial == Tutorial::Tap) m_hold = true;
-        m_windowTime += dt;
         if (spin.turns > m_turns) {
             m_turns = spin.turns;
             DropCash(0);

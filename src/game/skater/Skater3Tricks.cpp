@@ -48,13 +48,12 @@ Skater3::TapOutcome Skater3::JudgeTap() const {
     if (m_phase == Phase::Riding) return TapOutcome::Ignored;
 
     const TrickRecord& plant = GetTrick(TrickKind::Plant);
-    const bool planted = plant.state == TrickState::Done;
     const Spin spin = GetSpin();
     if (m_phase == Phase::InAir) {
         const bool justOffLip = plant.state == TrickState::Idle && plant.timer <= plant.limit;
-        if (planted || justOffLip) return TapOutcome::Plant;
+        if (IsInPlant() || justOffLip) return TapOutcome::Plant;
         if (spin.IsInLandingWindow()) return TapOutcome::Rated;
-    } else if (!planted || IsFalling()) {
+    } else if (!IsInPlant() || IsFalling()) {
         return TapOutcome::ArmsGrind;
     }
     // He has missed the window, or is tapped out of a plant that began in the air.

@@ -69,9 +69,7 @@ bool TrickPilot::Watch(const Skater3& rider) {
             return rider.IsHeld() ||
                    (next.kind == TrickKind::Grind && IsTimeToArm(rider, TrickKind::Grind));
         // After a fakie's tap the plant cannot be armed any more, and is done just off the lip.
-        // Any further tap in that air is a fall, even the one that the grind's tutorial waits for.
-        case TapOutcome::Plant:
-            return wantsPlant && rider.GetTutorial() != Skater3::Tutorial::Grind;
+        case TapOutcome::Plant: return wantsPlant;
         case TapOutcome::Rated: return IsTimeToLand(rider, next);
         default: return false;
     }

@@ -133,4 +133,18 @@ TEST_F(Tutorials, TeachOneTrickInEachRoundAndWaitForItsTap) {
     EXPECT_EQ(rider.GetTutorial(), Skater3::Tutorial::None);
 }
 
+TEST_F(Tutorials, DoNotAskForTheTapThatWouldBreakAPlant) {
+    record.SetUserData({});
+    StartRound();
+    CoastToTakeOff();
+    rider.Tap();
+    ASSERT_EQ(Count(Plant), 1);
+    CoastUntil([&] { return rider.IsHeld() || rider.IsLanded(); });
+    EXPECT_EQ(rider.GetRampCount(), 1);
+
+    PlayAirs(1);
+    EXPECT_EQ(Count(Grind), 1);
+    EXPECT_EQ(record.GetUserData()->trickTutorialsCompleted, 1);
+}
+
 }  // namespace
