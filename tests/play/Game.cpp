@@ -161,6 +161,18 @@ void Game::Click(const std::string& picture) {
           (button.y - m_setup.height / 2) * kWorldHeight / m_setup.height);
 }
 
+void Game::ThrowListToTheEnd() {
+    for (int i = 0; i < 3; ++i) {
+        Touch("press", 0, 240);
+        for (int y = 140; y > -300; y -= 100) {
+            Touch("move", 0, y);
+            Frames(1);
+        }
+        Touch("release", 0, -260);
+        Frames(150);
+    }
+}
+
 void Game::StartRound() {
     WaitForScreen("menu");
     Click("play_button");

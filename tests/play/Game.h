@@ -100,6 +100,8 @@ public:
     void TapAt(int x, int y);
     /// Waits for the button with that picture, and taps it.
     void Click(const std::string& picture);
+    /// The list of locations or heroes that is open.
+    void ThrowListToTheEnd();
 
     /// From the title or the main menu.
     void StartRound();

@@ -30,18 +30,6 @@ void Scroll(Game& game, int distance) {
     game.Frames(10);
 }
 
-void ThrowToTheEnd(Game& game) {
-    for (int i = 0; i < 3; ++i) {
-        game.Touch("press", 0, 240);
-        for (int y = 140; y > -300; y -= 100) {
-            game.Touch("move", 0, y);
-            game.Frames(1);
-        }
-        game.Touch("release", 0, -260);
-        game.Frames(150);
-    }
-}
-
 void GoBack(Game& game) {
     game.Click("back_button");
     game.WaitForButton("play_button");
@@ -96,13 +84,13 @@ TEST(Selection, APickedLocationIsInTheNextRoundAndLasts) {
 TEST(Selection, TheLastLocationAndItsHeroAreANewPlayersToo) {
     Game game;
     game.Click("location_button");
-    ThrowToTheEnd(game);
+    game.ThrowListToTheEnd();
     game.TapAt(0, 50);
     EXPECT_EQ(game.Look().location, kLastLocation);
     GoBack(game);
 
     game.Click("skater_button");
-    ThrowToTheEnd(game);
+    game.ThrowListToTheEnd();
     game.TapAt(-140, -56);
     EXPECT_NE(game.Look().hero, 0);
     EXPECT_FALSE(game.Look().Find("yes_button"));

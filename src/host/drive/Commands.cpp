@@ -59,6 +59,12 @@ Failure PlayAirs(Driver& driver, std::string_view arguments) {
     return Autoplay(driver, airs);
 }
 
+Failure PlayChallenge(Driver& driver, std::string_view arguments) {
+    int challenge = 0;
+    if (!ParseNumber(arguments, challenge, 0, kLargestCount)) return "expected its number";
+    return AttemptChallenge(driver, challenge);
+}
+
 Failure Shot(Driver& driver, std::string_view arguments) {
     const std::string path(arguments);
     if (path.empty()) return "expected a file name";
@@ -114,6 +120,7 @@ constexpr Command kCommands[] = {
     {"release", Touch<TouchPhase::Ended>},
     {"tap", Touch<TouchPhase::Began, TouchPhase::Ended>},
     {"autoplay", PlayAirs},
+    {"challenge", PlayChallenge},
     {"shot", Shot},
     {"ads", Ads},
     {.name = "background", .run = Background, .takesArguments = false},

@@ -5,19 +5,12 @@
 #include <cmath>
 
 #include "app/MenuScene.h"
-#include "framework/core/Unicode.h"
-#include "framework/graphics/Display.h"
-#include "framework/resources/AnimationResource.h"
-#include "framework/resources/Resources.h"
 #include "game/data/SaveState.h"
 #include "host/drive/Driver.h"
 #include "host/drive/EventLine.h"
+#include "host/drive/Sight.h"
 #include "platform/audio/SoundEngine.h"
 #include "shell/scene/GameTime.h"
-#include "shell/scene/View.h"
-#include "shell/ui/Button.h"
-
-using namespace QLX;
 
 namespace {
 
@@ -56,44 +49,14 @@ const char* NameOfScreen(const MenuScene& scene) {
     return "";
 }
 
-/// Empty for a picture that no resource starts at.
-CString<char> NameOfPicture(const AnimationData& picture) {
-    const Resources& resources = *Resources::GetInstance();
-    CString<char> name;
-    for (int i = 0; i < resources.GetResourceCount() && name.IsEmpty(); ++i) {
-        const auto* resource = dynamic_cast<const AnimationResource*>(resources.GetResourceAt(i));
-        if (!resource) continue;
-        const AnimationData& other = resource->GetAnimation();
-        if (other.texture == picture.texture && other.u == picture.u && other.v == picture.v) {
-            ConvertWtoA(resource->GetName(), name);
-        }
-    }
-    return name;
-}
-
-void AddButton(EventLine& line, const char* picture, const Vec3& center) {
-    const float scale = GetDisplayHeight() / kWorldHeight;
-    line.BeginObject()
-        .Add("picture", picture)
-        .Add("x", std::lround(GetDisplayWidth() / 2.0f + center.x * scale))
-        .Add("y", std::lround(GetDisplayHeight() / 2.0f + center.y * scale))
-        .EndObject();
-}
-
-void AddButtonsBelow(EventLine& line, const UIElement& element) {
-    const auto* button = dynamic_cast<const Button*>(&element);
-    if (button && button->GetAnimation().texture) {
-        AddButton(line, NameOfPicture(button->GetAnimation()).GetString(), button->GetCenter());
-    }
-    for (int i = 0; i < element.GetChildCount(); ++i) AddButtonsBelow(line, *element.GetChild(i));
-}
-
 void AddButtons(EventLine& line, Driver& driver) {
     line.BeginArray("buttons");
-    if (driver.GetServices().card.IsOpen()) {
-        AddButton(line, Card::kButtonPicture, Card::kButtonCenter);
-    } else {
-        AddButtonsBelow(line, driver.GetScene().GetInputElement());
+    for (const auto& [picture, center] : FindButtons(driver)) {
+        line.BeginObject()
+            .Add("picture", picture)
+            .Add("x", std::lround(center.x))
+            .Add("y", std::lround(center.y))
+            .EndObject();
     }
     line.EndArray();
 }

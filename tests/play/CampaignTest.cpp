@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+#include "framework/io/MemoryStream.h"
+#include "game/data/SaveState.h"
+#include "play/Game.h"
+
+namespace {
+
+constexpr int kLocations = 13;
+constexpr int kChallenges = 3;
+/// The last location is open from the start, and no sequence leads to it.
+constexpr int kLastEarnedLocation = kLocations - 2;
+
+std::unique_ptr<SaveState> ReadSaveFile(const Game& game) {
+    std::string bytes = game.Data().Read("vertigan.save");
+    QLX::MemoryStream stream(reinterpret_cast<unsigned char*>(bytes.data()),
+                             static_cast<int>(bytes.size()), QLX::IIOStream::ACCESS_READ);
+    auto save = std::make_unique<SaveState>();
+    EXPECT_TRUE(save->Deserialize(stream).whole);
+    return save;
+}
+
+/// Gives each challenge that is still open one round. Returns the airs that were landed.
+int PlayChallenges(Game& game, int location) {
+    int airs = 0;
+    for (int challenge = 0; challenge < kChallenges; ++challenge) {
+        if (ReadSaveFile(game)->IsChallengeComplete(location, challenge)) continue;
+        game.StartRound();
+        EXPECT_EQ(game.Try("challenge " + std::to_string(challenge)), std::nullopt)
+            << "challenge " << challenge;
+        game.WaitForButton("share_button");
+        airs += game.Look().airs;
+        game.Click("play_button");
+        game.WaitForScreen("menu");
+    }
+    return airs;
+}
+
+void PickLastLocation(Game& game) {
+    game.Click("location_button");
+    game.ThrowListToTheEnd();
+    game.TapAt(0, 50);
+    game.Click("back_button");
+}
+
+void PrintTotals(const SaveState& save, int airs) {
+    std::cout << save.GetStatData()->roundCount << " rounds, " << airs << " airs, "
+              << save.GetTime(TimerType::Play) << " s on the ramp, "
+              << save.GetTime(TimerType::Total) << " s in all, $" << save.GetUserData()->gameCash
+              << " earned\n";
+}
+
+TEST(Campaign, ANewPlayerCanCompleteEveryChallengeByTouchesAlone) {
+    Game game({.width = 72, .height = 128});
+    int airs = 0;
+    for (int location = 0; location < kLocations; ++location) {
+        SCOPED_TRACE("location " + std::to_string(location));
+        if (location > kLastEarnedLocation) PickLastLocation(game);
+        game.WaitForButton("play_button");
+        ASSERT_EQ(game.Look().location, location);
+        EXPECT_EQ(game.Look().hero, std::min(location, kLastEarnedLocation));
+
+        airs += PlayChallenges(game, location);
+        game.Click("ok_button");  // ends the unlock sequence
+    }
+
+    game.Restart();
+    game.WaitForButton("play_button");
+    const auto save = ReadSaveFile(game);
+    for (int location = 0; location < kLocations; ++location) {
+        EXPECT_TRUE(save->IsLocationUnlocked(location)) << location;
+        for (int challenge = 0; challenge < kChallenges; ++challenge) {
+            EXPECT_TRUE(save->IsChallengeComplete(location, challenge))
+                << location << ", " << challenge;
+        }
+    }
+    PrintTotals(*save, airs);
+}
+
+}  // namespace
