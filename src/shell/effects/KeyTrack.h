@@ -2,19 +2,27 @@
 
 #include "framework/core/Array.h"
 
-/// Key frames of a number or a vector, added in rising time.
 template <typename T>
+struct KeyFrame {
+    float t = 0;
+    T value{};
+};
+
+/// Key frames of a number or a vector, added in rising time.
+template <typename Key>
 class KeyTrack {
 public:
+    using Value = decltype(Key::value);
+
     bool IsEmpty() const { return m_keys.IsEmpty(); }
-    void Add(float t, const T& value) { m_keys.Push({t, value}); }
+    void Add(float t, const Value& value) { m_keys.Push({t, value}); }
     /// Keeps the storage.
     void Clear() { m_keys.RemoveAll(); }
     void Reserve(int keys) { m_keys.EnsureCapacity(keys); }
 
     /// The first value holds before its key, and the last segment goes on past the last key. The
     /// track must not be empty.
-    T Evaluate(float t) const {
+    Value Evaluate(float t) const {
         const int last = m_keys.GetCount() - 1;
         int i = 0;
         while (i + 1 < last && t > m_keys[i + 1].t) ++i;
@@ -27,10 +35,5 @@ public:
     }
 
 private:
-    struct Key {
-        float t;
-        T value;
-    };
-
     QLX::Array<Key> m_keys;
 };

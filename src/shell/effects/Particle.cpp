@@ -14,13 +14,13 @@ namespace {
 /// is first used in the middle of a round allocates nothing.
 constexpr int kUsualKeyCount = 4;
 
-template <typename T>
-void Follow(const KeyTrack<T>& track, float life, T& value) {
+template <typename Key, typename T>
+void Follow(const KeyTrack<Key>& track, float life, T& value) {
     if (!track.IsEmpty()) value = track.Evaluate(life);
 }
 
-template <typename T>
-void Follow(const KeyTrack<T>& track, const Parametric& easing, float life, T& value) {
+template <typename Key, typename T>
+void Follow(const KeyTrack<Key>& track, const Parametric& easing, float life, T& value) {
     if (!track.IsEmpty()) value = track.Evaluate(easing.Interpolate(life));
 }
 
@@ -96,7 +96,8 @@ void Particle::Simulate(float dt) {
     if (m_clock < 0) return;
 
     m_life = IsZero(m_duration) ? 1 : std::min(m_clock / m_duration, 1.0f);
-    ApplyKeys();
+    EvaluateVectorKeys();
+    EvaluateScalarKeys();
     Move(dt);
 }
 
@@ -108,12 +109,15 @@ void Particle::EndWhenDue() {
     if (IsZero(m_duration) || m_duration <= m_clock) SetActive(false);
 }
 
-void Particle::ApplyKeys() {
+void Particle::EvaluateVectorKeys() {
     Follow(m_posKeys, m_posEasing, m_life, m_state.pos);
     Follow(m_velocityKeys, m_life, m_state.velocity);
     Follow(m_colorKeys, m_colorEasing, m_life, m_state.color);
     Follow(m_angleKeys, m_angleEasing, m_life, m_state.angle);
     Follow(m_scaleKeys, m_scaleEasing, m_life, m_state.scale);
+}
+
+void Particle::EvaluateScalarKeys() {
     Follow(m_fadeKeys, m_life, m_state.fade);
     Follow(m_frameKeys, m_life, m_state.frame);
 }

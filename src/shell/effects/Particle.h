@@ -12,6 +12,10 @@
 /// velocity, acceleration and drag on top. Without fade keys it is invisible.
 class Particle : public Effect {
 public:
+    using V1 = KeyFrame<float>;
+    using V2 = KeyFrame<QLX::Vec2>;
+    using V3 = KeyFrame<QLX::Vec3>;
+
     /// What the keys write and the drawing reads. The owner sets the rest after `Start`.
     struct State {
         QLX::Vec3 pos;  ///< In the space of the parent transform.
@@ -75,18 +79,19 @@ public:
 private:
     void ResetEasingsAndTransforms();
     void EndWhenDue();
-    void ApplyKeys();
+    void EvaluateVectorKeys();
+    void EvaluateScalarKeys();
     void Move(float dt);
 
     State m_state;
     QLX::Sprite m_sprite;
-    KeyTrack<QLX::Vec3> m_posKeys;
-    KeyTrack<QLX::Vec3> m_velocityKeys;
-    KeyTrack<QLX::Vec3> m_colorKeys;
-    KeyTrack<QLX::Vec3> m_angleKeys;
-    KeyTrack<QLX::Vec2> m_scaleKeys;
-    KeyTrack<float> m_fadeKeys;
-    KeyTrack<float> m_frameKeys;
+    KeyTrack<V3> m_posKeys;
+    KeyTrack<V3> m_velocityKeys;
+    KeyTrack<V3> m_colorKeys;
+    KeyTrack<V3> m_angleKeys;
+    KeyTrack<V2> m_scaleKeys;
+    KeyTrack<V1> m_fadeKeys;
+    KeyTrack<V1> m_frameKeys;
     Parametric m_posEasing;
     Parametric m_colorEasing;
     Parametric m_angleEasing;

@@ -16,9 +16,7 @@ AppLayer* GetAppLayer() {
 }
 
 bool GxAppLayer::OpenURL(const Text& url) {
-    NarrowText narrow;
-    ConvertWtoA(url, narrow);
-    return AdService::_adcontroller.OpenURL(narrow.GetString());
+    return AdService::_adcontroller.OpenURL(Narrow(url).GetString());
 }
 
 void GxAppLayer::Share(const NarrowText& title, const NarrowText& message, const NarrowText& url,

@@ -136,7 +136,7 @@ void Popup::AttachButtons() {
     RemoveChildren();
     for (int i = 0; i < m_pages.GetCount(); ++i) {
         const int flags = i == m_pageIndex ? UI_NO_RENDER : UI_SIMULATE | UI_FRAME;
-        for (Item<Button>& item : m_pages[i].buttons) AddChild(&item.widget, flags);
+        for (Btn& item : m_pages[i].buttons) AddChild(&item.widget, flags);
     }
 }
 
@@ -191,7 +191,7 @@ void Popup::Rewind() {
 void Popup::ResetInput() {
     m_pressed = ButtonType::None;
     for (Page& page : m_pages) {
-        for (Item<Button>& item : page.buttons) item.widget.ResetInput();
+        for (Btn& item : page.buttons) item.widget.ResetInput();
     }
 }
 
@@ -199,7 +199,7 @@ bool Popup::ProcessMessage(const InputMessage& message) {
     if (m_pages.IsEmpty()) return false;
 
     bool buttonHeld = false;
-    for (Item<Button>& item : m_pages[m_pageIndex].buttons) {
+    for (Btn& item : m_pages[m_pageIndex].buttons) {
         if (item.widget.TakeRelease()) {
             Answer(item.widget.GetButtonType(), message);
             return true;
@@ -285,7 +285,7 @@ void Popup::Page::Place(const Vec3& center) {
 }
 
 void Popup::Page::Render(Renderer& renderer) {
-    for (Item<Sprite>& image : images) image.widget.Render(renderer);
-    for (Item<TextBox>& text : texts) text.widget.Render(renderer);
-    for (Item<Button>& button : buttons) button.widget.Render(renderer);
+    for (Image& image : images) image.widget.Render(renderer);
+    for (Text& text : texts) text.widget.Render(renderer);
+    for (Btn& button : buttons) button.widget.Render(renderer);
 }

@@ -52,10 +52,14 @@ private:
         QLX::Vec3 offset;  ///< From the centre of the box.
     };
 
+    using Image = Item<QLX::Sprite>;
+    using Text = Item<QLX::TextBox>;
+    using Btn = Item<Button>;
+
     struct Page {
-        QLX::Array<Item<QLX::Sprite>> images;
-        QLX::Array<Item<QLX::TextBox>> texts;
-        QLX::Array<Item<Button>> buttons;
+        QLX::Array<Image> images;
+        QLX::Array<Text> texts;
+        QLX::Array<Btn> buttons;
         float visibility = 0;
 
         void Place(const QLX::Vec3& center);

@@ -12,7 +12,7 @@ namespace {
 using Particles = Stage;
 
 TEST(KeyTrack, HoldsBeforeInterpolatesBetweenAndExtendsAfterItsKeys) {
-    KeyTrack<float> track;
+    KeyTrack<KeyFrame<float>> track;
     track.Add(0.25f, 1);
     EXPECT_EQ(track.Evaluate(9), 1);
     track.Add(0.5f, 3);
