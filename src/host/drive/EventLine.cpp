@@ -1,6 +1,22 @@
 #include "host/drive/EventLine.h"
 
+#include <rapidjson/memorystream.h>
+
+#include <algorithm>
 #include <cstdio>
+#include <string>
+
+namespace {
+
+bool IsUtf8(std::string_view text) {
+    rapidjson::MemoryStream stream(text.data(), text.size());
+    for (unsigned codePoint = 0; stream.Tell() < text.size();) {
+        if (!rapidjson::UTF8<>::Decode(stream, &codePoint)) return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 EventLine::EventLine(std::string_view event) {
     BeginObject().Add("event", event);
@@ -35,5 +51,10 @@ void EventLine::Print() {
 }
 
 void EventLine::Text(std::string_view text) {
-    m_writer.String(text.empty() ? "" : text.data(), static_cast<rapidjson::SizeType>(text.size()));
+    // A path or a bad command may hold any bytes, and the line has to stay JSON.
+    std::string valid(text);
+    if (!IsUtf8(text))
+        std::ranges::replace_if(
+            valid, [](unsigned char c) { return c > 0x7F; }, '?');
+    m_writer.String(valid.c_str(), static_cast<rapidjson::SizeType>(valid.size()));
 }
