@@ -26,7 +26,7 @@ protected:
 
     bool OpenInBrowser(const std::string& url) override {
         m_opened.push_back(url);
-        return true;
+        return m_hasBrowser;
     }
     bool CopyToClipboard(const std::string& text) override {
         m_clipboard = text;
@@ -38,6 +38,7 @@ protected:
     std::optional<DesktopServices> m_services;
     std::vector<std::string> m_opened;
     std::string m_clipboard;
+    bool m_hasBrowser = true;
 };
 
 TEST_F(DesktopServicesTest, OpensOnlyWebAddresses) {
@@ -47,6 +48,12 @@ TEST_F(DesktopServicesTest, OpensOnlyWebAddresses) {
     }
     EXPECT_TRUE(_adcontroller.OpenURL("https://example.org/?a=1&b=$(x)"));
     EXPECT_EQ(m_opened, std::vector<std::string>{"https://example.org/?a=1&b=$(x)"});
+}
+
+TEST_F(DesktopServicesTest, WithoutABrowserItShowsTheAddress) {
+    m_hasBrowser = false;
+    EXPECT_FALSE(_adcontroller.OpenURL("https://example.org"));
+    EXPECT_TRUE(m_services->notice.GetText().ends_with("https://example.org"));
 }
 
 TEST_F(DesktopServicesTest, ShareCopiesTheMessageAndTellsTheTruthAboutTheGif) {

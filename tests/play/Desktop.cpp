@@ -35,9 +35,21 @@ void Desktop::Start(const std::vector<std::string>& environment) {
     command.emplace_back(VERTIGAN);
     m_game = std::make_unique<Process>(command);
 
-    m_window = Run("timeout 60 xdotool search --sync --onlyvisible --name '^Vertigan$'");
+    // Not --sync: the search fails when a window that it is looking at goes away.
+    m_window =
+        Run("timeout 60 sh -c 'until xdotool search --onlyvisible --name ^Vertigan$; "
+            "do sleep 0.1; done' 2>/dev/null");
     if (m_window.empty()) throw std::runtime_error("the game opened no window");
     Run("xdotool windowmove --sync " + m_window + " 0 0");
+}
+
+std::vector<std::string> Desktop::FailToStart(const std::string& environment) {
+    Process game({"env", "SDL_VIDEODRIVER=x11", m_display, "XDG_DATA_HOME=" + m_home.Path(), "sh",
+                  "-c", environment + " timeout 60 \"$0\" 2>&1; echo $?", VERTIGAN});
+    std::vector<std::string> lines;
+    while (const auto line = game.ReadLine()) lines.push_back(*line);
+    game.Wait();
+    return lines;
 }
 
 int Desktop::Terminate() {

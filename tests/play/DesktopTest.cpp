@@ -41,4 +41,20 @@ TEST(Desktop, WithoutADisplayItSaysSoInOneLine) {
     EXPECT_EQ(game.Wait(), 1);
 }
 
+TEST(Desktop, WithoutGlOrAFolderToSaveInItSaysSoInOneLine) {
+    const struct {
+        const char *environment, *complaint;
+    } cases[] = {{"LIBGL_DRIVERS_PATH=/none LIBGL_DEBUG=quiet EGL_LOG_LEVEL=fatal", "OpenGL"},
+                 {"XDG_DATA_HOME=/dev/null", "no folder to save in"}};
+    Desktop desktop;
+    for (const auto& c : cases) {
+        std::vector<std::string> lines = desktop.FailToStart(c.environment);
+        // The GL loader adds a complaint of its own.
+        std::erase_if(lines, [](const std::string& line) { return line.starts_with("libGL "); });
+        ASSERT_EQ(lines.size(), 2u) << testing::PrintToString(lines);
+        EXPECT_NE(lines[0].find(c.complaint), std::string::npos) << lines[0];
+        EXPECT_EQ(lines[1], "1");
+    }
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -66,18 +67,23 @@ TEST(Drive, ABadCommandIsAnErrorAndTheRunGoesOn) {
                                 "tap nan 0", "autoplay 1", "shot /no/such/folder.png", "look 1"}) {
         EXPECT_TRUE(game.Try(command)) << command;
     }
+    EXPECT_EQ(game.Try("\xFF"), "?: no such command") << "JSON holds only UTF-8";
     game.Run("  frames\t2 \r");
     EXPECT_EQ(game.Look().frame, 2);
 }
 
 TEST(Drive, RefusesToStartWithOneLine) {
     const TempDir empty;
+    const TempDir packOnly;
+    const auto build = std::filesystem::path(VERTIGAN_DRIVE).parent_path().parent_path();
+    std::filesystem::create_symlink(build / "assets/media.pack", packOnly.Path() + "/media.pack");
     const struct {
         std::string arguments, complaint;
     } cases[] = {{"--size 576", "--size"},
                  {"--fps 0", "--fps"},
                  {"--seed", "--seed"},
                  {"--assets " + empty.Path(), "media.pack"},
+                 {"--assets " + packOnly.Path(), "default.vert is missing"},
                  {"--data /dev/null/data", "data folder"}};
     for (const auto& c : cases) {
         Process drive({"sh", "-c", "exec \"$0\" " + c.arguments + " 2>&1", VERTIGAN_DRIVE});

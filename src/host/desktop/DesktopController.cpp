@@ -26,9 +26,8 @@ std::string TextMember(const rapidjson::Document& object, const char* name) {
 DesktopController::DesktopController(Outside& outside, HouseAds& ads, Notice& notice)
     : m_outside(outside), m_notice(notice) {
     DefineAds(ads);
-    Define(methods::kOpenURL, [this](const Call& call) -> Result {
-        return IsWebAddress(call.Text(0)) && m_outside.OpenInBrowser(std::string(call.Text(0)));
-    });
+    Define(methods::kOpenURL,
+           [this](const Call& call) -> Result { return OpenLink(std::string(call.Text(0))); });
     Define(methods::kShare, [this](const Call& call) -> Result {
         Share(call.Text(0));
         return {};
@@ -55,6 +54,13 @@ void DesktopController::DefineAds(HouseAds& ads) {
     Define(methods::kGetIncentiveResult, [&ads](const Call& call) -> Result {
         return static_cast<int>(ads.GetResult(call.Text(0)));
     });
+}
+
+bool DesktopController::OpenLink(const std::string& url) {
+    if (!IsWebAddress(url)) return false;
+    if (m_outside.OpenInBrowser(url)) return true;
+    m_notice.Show("No browser could be opened for\n" + url);
+    return false;
 }
 
 void DesktopController::Share(std::string_view json) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "platform/java/InProcessBackend.h"
@@ -22,6 +23,7 @@ public:
 
 private:
     void DefineAds(HouseAds& ads);
+    bool OpenLink(const std::string& url);
     void Share(std::string_view json);
 
     Outside& m_outside;

@@ -1,12 +1,14 @@
 #include "host/desktop/GameHost.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "app/GameApplication.h"
 #include "framework/io/PackKey.h"
 #include "framework/resources/ResourceLoader.h"
 #include "host/desktop/Painter.h"
 #include "platform/engine/Files.h"
+#include "platform/engine/Log.h"
 
 using namespace QLX;
 
@@ -23,6 +25,32 @@ bool CanReadResources() {
     return GetResourceXML().FindNode(L"Resources") != nullptr;
 }
 
+/// One bad shader makes many complaints, so a failed launch passes on only the first, in `cause`.
+bool LaunchQuietly(engine::Engine& engine, std::string& cause) {
+    struct Line {
+        engine::LogLevel level;
+        std::string tag;
+        std::string text;
+    };
+    std::vector<Line> lines;
+    engine::SetLogSink([&lines](engine::LogLevel level, auto tag, auto text) {
+        lines.push_back({level, std::string(tag), std::string(text)});
+    });
+    const bool launched = engine.Launch(CreateApplication());
+    engine::SetLogSink({});
+
+    if (launched) {
+        for (const Line& line : lines) {
+            engine::Log(line.level, line.tag.c_str(), "%s", line.text.c_str());
+        }
+        return true;
+    }
+    const auto first = std::ranges::find(lines, engine::LogLevel::Error, &Line::level);
+    cause = first == lines.end() ? "OpenGL refuses the frame's format"
+                                 : first->text.substr(0, first->text.find('\n'));
+    return false;
+}
+
 }  // namespace
 
 GameHost::GameHost(std::unique_ptr<engine::Engine> engine, Outside& outside)
@@ -36,8 +64,8 @@ bool GameHost::Launch(std::string& error) {
                 engine::AssetsDirectory() + kResourcePackName;
         return false;
     }
-    if (!m_engine->Launch(CreateApplication())) {
-        error = "cannot set up drawing with the shaders in " + engine::AssetsDirectory();
+    if (std::string cause; !LaunchQuietly(*m_engine, cause)) {
+        error = "cannot set up drawing from " + engine::AssetsDirectory() + ": " + cause;
         return false;
     }
     m_painter = std::make_unique<Painter>();

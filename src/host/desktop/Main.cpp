@@ -1,8 +1,11 @@
 #include <SDL_error.h>
 #include <SDL_filesystem.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -20,11 +23,18 @@ int Fail(const std::string& reason) {
     return EXIT_FAILURE;
 }
 
-bool UsePreferencePath() {
+/// A game that could not keep its record would lose all that the player earns in it.
+bool UsePreferencePath(std::string& error) {
     const std::unique_ptr<char, decltype(&SDL_free)> path(SDL_GetPrefPath("", "vertigan"),
                                                           SDL_free);
-    if (path) engine::SetWritableDirectory(path.get());
-    return path != nullptr;
+    if (path && access(path.get(), W_OK) == 0) {
+        engine::SetWritableDirectory(path.get());
+        return true;
+    }
+    const std::string reason =
+        path ? std::string(path.get()) + ": " + std::strerror(errno) : SDL_GetError();
+    error = "no folder to save in (" + reason + "); set XDG_DATA_HOME to one that can be written";
+    return false;
 }
 
 }  // namespace
@@ -33,7 +43,7 @@ int main() {
     std::string error;
     auto engine = engine::Engine::CreateWindowed(kWindowShape, error);
     if (!engine) return Fail(error);
-    if (!UsePreferencePath()) return Fail(std::string("no folder to save in: ") + SDL_GetError());
+    if (!UsePreferencePath(error)) return Fail(error);
 
     SystemOutside outside;
     GameHost host(std::move(engine), outside);

@@ -77,6 +77,8 @@ void Painter::Text(const std::string& text, const Rect& rect, unsigned format, f
     TextBox& box = m_texts.emplace_back();
     SetUpText(box, m_vertices, "white_text_38", format, {-width / 2, -height / 2, width, height},
               DecodeUtf8(text).GetString());
+    // Wrapping may find no place to break a path or an address.
+    if (box.GetTextWidth() > width) scale *= static_cast<float>(width) / box.GetTextWidth();
     Transform placement;
     placement.Scale({scale, scale, 1});
     placement.SetTranslation(CenterOf(rect));

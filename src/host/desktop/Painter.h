@@ -23,7 +23,7 @@ public:
     void Panel(const Rect& rect);
     /// Centred in `rect`, and shrunk if it is too large for it.
     void Picture(const char* name, const Rect& rect);
-    /// `text` is UTF-8, and `format` combines `TextFlags`.
+    /// `text` is UTF-8, and `format` combines `TextFlags`. A text too wide for `rect` is shrunk.
     void Text(const std::string& text, const Rect& rect, unsigned format, float scale = 1);
 
     /// Draws what was added since the last call.

@@ -28,8 +28,9 @@ void WindowLoop::Run() {
 void WindowLoop::WaitForFrame() {
     const auto interval = std::chrono::duration_cast<Clock::duration>(
         std::chrono::duration<double>(m_engine.FrameInterval()));
-    // Frames that came late are not made up for.
-    m_nextFrame = std::max(m_nextFrame + interval, Clock::now());
+    // Up to one frame's delay is made up for, so that waiting for a display of another rate does
+    // not lower ours.
+    m_nextFrame = std::max(m_nextFrame + interval, Clock::now() - interval);
     std::this_thread::sleep_until(m_nextFrame);
 }
 

@@ -33,6 +33,30 @@ private:
     const char* m_name;
 };
 
+/// Without a GL driver SDL's first look at GLX causes an X error, for which Xlib would end the
+/// process with a page of its own. While this lives, SDL gets to report the failure.
+class IgnoredXErrors {
+public:
+    IgnoredXErrors() {
+        if (void* xlib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD)) {
+            m_setHandler = reinterpret_cast<SetHandler>(dlsym(xlib, "XSetErrorHandler"));
+        }
+        if (m_setHandler) m_previous = m_setHandler([](void*, void*) { return 0; });
+    }
+    ~IgnoredXErrors() {
+        if (m_setHandler) m_setHandler(m_previous);
+    }
+    IgnoredXErrors(const IgnoredXErrors&) = delete;
+    IgnoredXErrors& operator=(const IgnoredXErrors&) = delete;
+
+private:
+    using Handler = int (*)(void* display, void* event);
+    using SetHandler = Handler (*)(Handler);
+
+    SetHandler m_setHandler = nullptr;
+    Handler m_previous = nullptr;
+};
+
 /// Without a display SDL falls back on a driver that shows nothing.
 bool FellBackToNoDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -163,6 +187,7 @@ std::unique_ptr<Window> Window::Open(Size shape, std::string& error) {
         error = "there is no display to open a window on";
         return nullptr;
     }
+    const IgnoredXErrors ignored;
     return CreateOrExplain(std::move(window), FitDisplay(shape), error);
 }
 
