@@ -1,4 +1,4 @@
-// The texel, fading out towards the top line of a scrolling list and below its bottom line.
+// The texel, fading out above the top line of a scrolling list and below its bottom line.
 precision highp float;
 
 uniform highp sampler2D u_texture0;
@@ -13,20 +13,16 @@ varying vec2 v_texCoord;
 varying vec2 v_viewPosition;
 varying float v_viewScale;
 
-// In world units. Lists drop a row 64 units beyond a line's middle, and the lines' tilt takes up
-// to half of that.
-const float kFadeLength = 26.0;
-// The top line's right half rises through the list's heading, so the fade there ends short of it.
-const float kTopClearance = 6.0;
+// In world units. Short, because a list's heading stands close above the top line.
+const float kFadeLength = 6.0;
 
 float DistanceBelow(vec3 point, vec3 direction) {
     return dot(v_viewPosition - point.xy, vec2(-direction.y, direction.x));
 }
 
 void main() {
-    float belowTop = DistanceBelow(u_pos0, u_dir0) / v_viewScale - kTopClearance;
-    float belowBottom = DistanceBelow(u_pos1, u_dir1) / v_viewScale;
-    float shown = clamp(min(belowTop, kFadeLength - belowBottom) / kFadeLength, 0.0, 1.0);
+    float outside = max(-DistanceBelow(u_pos0, u_dir0), DistanceBelow(u_pos1, u_dir1));
+    float shown = clamp(1.0 - outside / (v_viewScale * kFadeLength), 0.0, 1.0);
     vec4 texel = texture2D(u_texture0, v_texCoord);
     gl_FragColor = vec4(texel.rgb, texel.a * v_color.a * shown);
 }

@@ -190,9 +190,10 @@ void SelectionMenu::Render(Renderer& renderer) {
     if (!IsOpen()) return;
     m_backdrop.Render(renderer);
     m_header.Render(renderer);
-    RenderSubtitle(renderer);
     SetClip(renderer);
     RenderSlots(renderer);
+    // Last, because the list's top line rises through a long one.
+    RenderSubtitle(renderer);
 }
 
 void SelectionMenu::SetClip(Renderer& renderer) const {

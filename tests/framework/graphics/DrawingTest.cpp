@@ -129,19 +129,19 @@ TEST_F(Drawing, TheTransitionWipesInFromTheDarkOfItsMask) {
     }
 }
 
-TEST_F(Drawing, TheListFadesOutAtItsTwoLines) {
+TEST_F(Drawing, TheListFadesOutBeyondItsTwoLines) {
     Sprite sprite = FullScreen(Solid(kOpaque | kWhite), Shader::TextureList);
     Renderer& renderer = canvas.GetRenderer();
-    renderer.SetUniform(kUniformListTop, Vec3{0, 5.5f, 0});
+    renderer.SetUniform(kUniformListTop, Vec3{0, 27.5f, 0});
     renderer.SetUniform(kUniformListTopDirection, kAxisX);
     renderer.SetUniform(kUniformListBottom, Vec3{0, 120, 0});
     renderer.SetUniform(kUniformListBottomDirection, Vec3{0.8f, -0.6f, 0});
     canvas.Draw(sprite);
 
-    EXPECT_EQ(canvas.Pixel(0, 10), kBlack);
+    EXPECT_EQ(canvas.Pixel(0, 20), kBlack);
     EXPECT_TRUE(ColorsMatch(canvas.Pixel(0, 24), 0x808080));
-    EXPECT_EQ(canvas.Pixel(0, 41), kWhite);
-    EXPECT_EQ(canvas.Pixel(0, 110), kWhite);
+    EXPECT_EQ(canvas.Pixel(0, 28), kWhite);
+    EXPECT_EQ(canvas.Pixel(0, 118), kWhite);
     EXPECT_EQ(canvas.Pixel(100, 110), kBlack) << "the bottom line rises to the right";
 }
 
