@@ -28,7 +28,7 @@ public:
 
     static constexpr const char* kButtonPicture = "back_button";
     /// In world units.
-    static constexpr QLX::Vec3 kButtonCenter{0, 328, 0};
+    static constexpr QLX::Vec3 kButtonCenter{0, 316, 0};
 
     void Show(Content content) { m_content = std::move(content); }
     void Close() { m_content.reset(); }
