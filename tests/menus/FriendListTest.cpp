@@ -151,13 +151,11 @@ TEST_F(FriendListTest, InvitingIsOfferedOnlyAfterTheLogin) {
     Tap(150, 460);
     Connect();
     EXPECT_TRUE(m_events.empty());
+    AgePlayer();
+    Save().SetStatData({.roundCount = 7});
     Tap(150, 460);
-    ASSERT_EQ(m_events["FacebookAddFriend"].size(), 1U);
-    const kit::EventParams& params = m_events["FacebookAddFriend"][0];
-    EXPECT_EQ(params.size(), 3U);
-    for (const char* name : {"RoundCount", "AppRunTime", "TimeFromInstall"}) {
-        EXPECT_TRUE(params.contains(name)) << name;
-    }
+    EXPECT_EQ(m_events["FacebookAddFriend"],
+              (Events{{{"RoundCount", "7"}, {"AppRunTime", "1 h"}, {"TimeFromInstall", "3 d"}}}));
 }
 
 TEST_F(FriendListTest, InvitableAndConnectEntriesShowAPromptInPlaceOfAScore) {

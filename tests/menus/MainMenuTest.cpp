@@ -81,7 +81,12 @@ TEST_F(MainMenuTest, WaitsLongerAfterEachRefusal) {
     }
     Visit();
     EXPECT_FALSE(IsAsked());
-    EXPECT_EQ(m_events["Button_RatePopup_Cancel"].size(), 5U);
+    ASSERT_EQ(m_events["Button_RatePopup_Cancel"].size(), 5U);
+    EXPECT_EQ(m_events["Button_RatePopup_Cancel"].back(),
+              (kit::EventParams{{"Session", "4"},
+                                {"RoundCount", "5"},
+                                {"AdShownCount", "0"},
+                                {"RatePopupCount", "5"}}));
 }
 
 TEST_F(MainMenuTest, RatingFallsBackToTheWebAndEndsTheQuestions) {
@@ -125,11 +130,57 @@ TEST_F(MainMenuTest, ShowsTheLeaderboardOnceTheSignInIsThrough) {
 TEST_F(MainMenuTest, ReportsTheFirstSocialConnectionOnce) {
     Visit();
     EXPECT_EQ(m_events["FacebookFirstConnect"].size(), 0U);
+    AgePlayer();
     g_fbMonitor.OnBasicInfoReady();
     Visit();
     Visit();
-    EXPECT_EQ(m_events["FacebookFirstConnect"].size(), 1U);
+    EXPECT_EQ(m_events["FacebookFirstConnect"],
+              (Events{{{"RoundCount", "<1"}, {"AppRunTime", "2 h"}, {"TimeFromInstall", "3 d"}}}));
     g_fbMonitor.OnUserLogOut();
+}
+
+TEST_F(MainMenuTest, ReportsWhatItTookToCompleteALocation) {
+    Save().SetUserData(
+        {.gameCash = 1300, .rewardCash = 750, .locationIndex = 2, .menuAdsShown = 3});
+    AgePlayer();
+    Save().SetStatData({.roundCount = 125});
+    m_menu.Initialize(Vertices());
+    m_menu.OpenNewSkin();
+    EXPECT_EQ(m_events["Challenges_2"], (Events{{{"AppRunTime", "2 h"},
+                                                 {"TimeFromInstall", "3 d"},
+                                                 {"RoundCount", "120-130"},
+                                                 {"CashPerRound", "10"},
+                                                 {"GameCash", "1000-1500"},
+                                                 {"RewardCash", "750-1250"},
+                                                 {"AdShownCount", "3"}}}));
+}
+
+TEST_F(MainMenuTest, NumbersOnlyTheFirstTenRoundsOfASession) {
+    for (const int played : {9, 10}) {
+        Save().SetUserData({.sessionRoundCount = played});
+        Visit();
+        Tap(0, 231);
+    }
+    EXPECT_EQ(m_events["RoundStart"].size(), 2U);
+    EXPECT_EQ(m_events["SessionRoundStart_9"].size(), 1U);
+    EXPECT_EQ(m_events["SessionRoundStart_10"].size(), 0U);
+}
+
+TEST_F(MainMenuTest, TheTrickListCoversTheMenuUntilItHasFadedOut) {
+    Visit();
+    const uint32_t backdrop = ColorAt(-230, -20);
+    Tap(200, 140);
+    Play(30);
+    EXPECT_NE(ColorAt(-230, -20), backdrop);
+
+    Tap(0, 450);
+    Play(26);
+    Tap(0, 231);
+    EXPECT_FALSE(m_menu.IsDone());
+    Play(4);
+    EXPECT_EQ(ColorAt(-230, -20), backdrop);
+    Tap(0, 231);
+    EXPECT_TRUE(m_menu.IsDone());
 }
 
 TEST_F(MainMenuTest, TagsAButtonUntilItsListHasBeenSeen) {

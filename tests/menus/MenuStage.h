@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/core/QLXPlatform.h"
 #include "platform/kit/Analytics.h"
 #include "support/BakedResources.h"
 #include "support/FreshGameData.h"
@@ -12,6 +13,8 @@
 /// A stage with the real content, a new player's record and a log of the analytics events.
 class MenuStage : public Stage, private kit::AnalyticsPlugin {
 protected:
+    using Events = std::vector<kit::EventParams>;
+
     MenuStage() {
         LoadBakedResources();
         Save().Reset();
@@ -20,6 +23,16 @@ protected:
 
     static SaveState& Save() { return *SaveState::GetInstance(); }
     static UserData User() { return *Save().GetUserData(); }
+    /// Installed three days ago, and played for two hours of which the last is not yet recorded.
+    static void AgePlayer() {
+        constexpr uint32_t kHour = 3600;
+        const auto now = static_cast<uint32_t>(QLX::QLXPlatform::GetEpochTime());
+        Save().EditUserData([now](UserData& user) {
+            user.installTime = now - 72 * kHour;
+            user.lastActivityTime = now - kHour;
+            user.runTime = kHour;
+        });
+    }
 
     /// As the game plays a frame: a screen may move the view for it.
     void Play(int steps) {
@@ -40,7 +53,7 @@ protected:
     }
 
     FreshGameData m_data;
-    std::map<std::string, std::vector<kit::EventParams>> m_events;
+    std::map<std::string, Events> m_events;
 
 private:
     void LogEvent(const std::string& name, const kit::EventParams& params,

@@ -173,6 +173,11 @@ void Game::ThrowListToTheEnd() {
     }
 }
 
+void Game::GoBack() {
+    Click("back_button");
+    WaitForButton("play_button");
+}
+
 void Game::StartRound() {
     WaitForScreen("menu");
     Click("play_button");

@@ -102,6 +102,8 @@ public:
     void Click(const std::string& picture);
     /// The list of locations or heroes that is open.
     void ThrowListToTheEnd();
+    /// From a screen that the main menu has opened.
+    void GoBack();
 
     /// From the title or the main menu.
     void StartRound();

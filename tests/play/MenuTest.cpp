@@ -9,11 +9,6 @@ using Events = std::vector<Params>;
 
 constexpr int kVideoFrames = 6 * 60;
 
-void GoBack(Game& game) {
-    game.Click("back_button");
-    game.WaitForButton("play_button");
-}
-
 void AcceptVideo(Game& game) {
     game.Click("play_video_button");
     game.Click("yes_button");
@@ -34,7 +29,15 @@ TEST(Menu, ATapInTheSameFrameAsPlayOpensNothing) {
 }
 
 TEST(Menu, AVideoPaysOnceAndOnlyWhenWatchedToItsEnd) {
-    Game game;
+    Game game(PrepareSave([](SaveState& save) {
+        save.UnlockLocation(1);
+        save.EditStatData([](StatData& stats) { stats.roundCount = 7; });
+        save.EditUserData([](UserData& user) {
+            user.cash = 800;
+            user.gameCash = 2600;
+            user.rewardCash = 500;
+        });
+    }));
     game.Click("play_video_button");
     game.Click("no_button");
     EXPECT_EQ(game.TakeRequests().Events("RewardVideoAttempt"), Events{});
@@ -43,24 +46,25 @@ TEST(Menu, AVideoPaysOnceAndOnlyWhenWatchedToItsEnd) {
     game.Frames(60);
     game.Click("back_button");
     game.Frames(kVideoFrames);
-    EXPECT_EQ(game.Look().cash, 0);
+    EXPECT_EQ(game.Look().cash, 800);
 
     game.TakeRequests();
     AcceptVideo(game);
     game.Click("ok_button");
     game.Frames(kVideoFrames);
-    EXPECT_EQ(game.Look().cash, 250);
+    EXPECT_EQ(game.Look().cash, 1050);
     const Game::Requests requests = game.TakeRequests();
     EXPECT_EQ(requests.Count(SoundEvent::StopMenuMusic), 1);
     EXPECT_EQ(requests.Count(SoundEvent::StartMenuMusic), 1);
-    EXPECT_EQ(requests.Events("RewardVideo"), (Events{{{"Cash", "0-1000"},
-                                                       {"GameCash", "0-500"},
-                                                       {"RewardCash", "250-750"},
+    EXPECT_EQ(requests.Events("RewardVideoAttempt").at(0).at("AdReady"), "true");
+    EXPECT_EQ(requests.Events("RewardVideo"), (Events{{{"Cash", "1000-2000"},
+                                                       {"GameCash", "2500-3000"},
+                                                       {"RewardCash", "750-1250"},
                                                        {"SessionRoundCount", "0-5"},
-                                                       {"RoundCount", "0"},
-                                                       {"MaxLocation", "0"}}}));
+                                                       {"RoundCount", "7"},
+                                                       {"MaxLocation", "1"}}}));
     game.Restart();
-    EXPECT_EQ(game.Look().cash, 250);
+    EXPECT_EQ(game.Look().cash, 1050);
 }
 
 TEST(Menu, AVideoThatIsNotReadyIsExcusedAndFetched) {
@@ -106,6 +110,20 @@ TEST(Menu, TheCrossPromotionComesAtTheFirstOpeningAtWhichItIsReady) {
     EXPECT_EQ(game.Look().cash, cash);
     game.PlayRound(1);
     EXPECT_TRUE(game.TakeRequests().Calls("ShowAd").empty());
+}
+
+TEST(Menu, ACrossPromotionLoadedBehindTheTitleComesAtOnceInEachSession) {
+    Game game(PrepareSave([](SaveState& save) {
+        save.EditUserData([](UserData& user) { user.menuAdsShown = 150; });
+    }));
+    for (const char* session : {"1", "2"}) {
+        game.Run("ads all");
+        game.WaitForScreen("menu");
+        EXPECT_TRUE(game.Look().card);
+        EXPECT_EQ(game.TakeRequests().Events("ShowCrossPromo"),
+                  (Events{{{"Session", session}, {"RoundCount", "0"}, {"AdShownCount", "150"}}}));
+        game.Restart();
+    }
 }
 
 TEST(Menu, ARegularIsAskedForARatingAfterAChallenge) {
@@ -176,7 +194,7 @@ TEST(Menu, EachButtonSendsItsEvent) {
         params.insert({{"Session", "5"}, {"RoundCount", "7"}, {"AdShownCount", "2"}});
         EXPECT_EQ(requests.Events(event), Events{params});
         EXPECT_EQ(requests.Calls("OpenURL").size(), opensLink ? 1U : 0U);
-        if (!opensLink) GoBack(game);
+        if (!opensLink) game.GoBack();
     }
 
     game.StartRound();

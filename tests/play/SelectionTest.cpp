@@ -30,11 +30,6 @@ void Scroll(Game& game, int distance) {
     game.Frames(10);
 }
 
-void GoBack(Game& game) {
-    game.Click("back_button");
-    game.WaitForButton("play_button");
-}
-
 /// A parameter of the round that is played next.
 std::string PlayRoundFor(Game& game, const std::string& parameter) {
     game.TakeRequests();
@@ -75,7 +70,7 @@ TEST(Selection, APickedLocationIsInTheNextRoundAndLasts) {
     TapLocationRow(game, 2);
     EXPECT_EQ(game.Look().location, 6);
 
-    GoBack(game);
+    game.GoBack();
     EXPECT_EQ(PlayRoundFor(game, "ZoneIndex"), "6");
     game.Restart();
     EXPECT_EQ(PlayRoundFor(game, "ZoneIndex"), "6");
@@ -87,7 +82,7 @@ TEST(Selection, TheLastLocationAndItsHeroAreANewPlayersToo) {
     game.ThrowListToTheEnd();
     game.TapAt(0, 50);
     EXPECT_EQ(game.Look().location, kLastLocation);
-    GoBack(game);
+    game.GoBack();
 
     game.Click("skater_button");
     game.ThrowListToTheEnd();
@@ -107,7 +102,7 @@ TEST(Selection, AHeroBoughtWithTheLastDollarIsInTheNextRoundAndLasts) {
     EXPECT_EQ(game.Look().cash, 0);
     EXPECT_EQ(game.TakeRequests().Count(SoundEvent::Cash), 1);
 
-    GoBack(game);
+    game.GoBack();
     EXPECT_EQ(PlayRoundFor(game, "HeroIndex"), hero);
     game.Restart();
     EXPECT_EQ(PlayRoundFor(game, "HeroIndex"), hero);

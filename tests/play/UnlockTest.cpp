@@ -50,13 +50,7 @@ TEST(Unlock, TheLastChallengeBringsTheNextLocationAndItsHero) {
     const Game::Requests requests = game.TakeRequests();
     EXPECT_EQ(requests.Events("RoundComplete").back().at("ZoneIndex"), "1");
     EXPECT_EQ(requests.Events("RoundComplete").back().at("HeroIndex"), "1");
-    ASSERT_EQ(requests.Events("Challenges_0").size(), 1U);
-    const Game::Params params = requests.Events("Challenges_0").front();
-    std::vector<std::string> names;
-    for (const auto& [name, value] : params) names.push_back(name);
-    EXPECT_EQ(names,
-              (std::vector<std::string>{"AdShownCount", "AppRunTime", "CashPerRound", "GameCash",
-                                        "RewardCash", "RoundCount", "TimeFromInstall"}));
+    EXPECT_EQ(requests.Events("Challenges_0").size(), 1U);
 }
 
 TEST(Unlock, APauseAfterTheLastChallengeLosesNothing) {
