@@ -31,7 +31,8 @@ TIME_CALLS(glDrawElements, (GLenum mode, GLsizei count, GLenum type, const void*
            (mode, count, type, indices))
 TIME_CALLS(glEnable, (GLenum feature), (feature))
 TIME_CALLS(glFinish, (), ())
-TIME_CALLS(glUniformMatrix4fv, (GLint at, GLsizei count, GLboolean transpose, const GLfloat* values),
+TIME_CALLS(glUniformMatrix4fv,
+           (GLint at, GLsizei count, GLboolean transpose, const GLfloat* values),
            (at, count, transpose, values))
 TIME_CALLS(glUseProgram, (GLuint name), (name))
 

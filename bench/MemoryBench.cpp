@@ -9,6 +9,8 @@
 
 #include "Run.h"
 #include "Trial.h"
+#include "host/drive/Sight.h"
+#include "platform/engine/FrameBuffer.h"
 
 namespace {
 
@@ -16,6 +18,8 @@ constexpr int kRoundsToWarmUp = 5;
 constexpr int kRounds = 100;
 constexpr int kAirsInRound = 2;
 constexpr int kFramesToLook = 30;
+/// In world units: in either list, a slot that is not the chosen one.
+constexpr engine::Point kOtherSlot{140, -240};
 constexpr double kBytesInMegabyte = 1e6;
 
 /// A line of the kernel's report on this process, in megabytes.
@@ -43,20 +47,29 @@ double GetHeap() {
     return static_cast<double>(heap.uordblks + heap.hblkhd) / kBytesInMegabyte;
 }
 
+enum WindowFigure { kCleared, kPresented };
+
 Trial::Figures MeasureEmptyWindow() {
     std::string error;
     const auto engine = engine::Engine::CreateOffscreen(Options().size, error);
     if (!engine) throw std::runtime_error(error);
-    for (int i = 0; i < kFramesToLook; ++i) engine->DrawFrame();
+    engine->DrawFrame();
     glFinish();
-    return {GetPeak()};
+    const double cleared = GetPeak();
+
+    // A window on a display also presents its frames. That takes one shader, for which a software
+    // renderer brings in its compiler.
+    engine::FrameBuffer(engine::Image({1, 1}), {}).CopyToWindow({0, 0, 1, 1});
+    glFinish();
+    return {cleared, GetPeak()};
 }
 
-/// Both lists, a round that fills the stands, and its GIF.
+/// A pick in each list, a round that fills the stands, and its GIF.
 void SeeEverything(Run& run) {
     run.SetUpVeteran();
     for (const char* list : {"location_button", "skater_button"}) {
         run.Click(list);
+        run.GetDriver().Tap(WorldToView(kOtherSlot.x, kOtherSlot.y));
         run.Frames(kFramesToLook);
         run.Click("back_button");
     }
@@ -94,10 +107,11 @@ const Trial kGame("rounds", MeasureGame);
 
 void Memory(benchmark::State& state) {
     for ([[maybe_unused]] auto once : state) {
-        const double window = kEmptyWindow.RunInNewProcess().at(0);
+        const Trial::Figures window = kEmptyWindow.RunInNewProcess();
         const Trial::Figures game = kGame.RunInNewProcess();
-        state.counters["window_mb"] = window;
-        state.counters["above_window_mb"] = game.at(kPeak) - window;
+        state.counters["peak_mb"] = game.at(kPeak);
+        state.counters["above_window_mb"] = game.at(kPeak) - window.at(kPresented);
+        state.counters["above_context_mb"] = game.at(kPeak) - window.at(kCleared);
         state.counters["growth_mb"] = game.at(kResidentGrowth);
         state.counters["heap_growth_mb"] = game.at(kHeapGrowth);
     }

@@ -11,6 +11,7 @@
 #include "game/scenery/Skins.h"
 #include "host/drive/Autoplay.h"
 #include "host/drive/Sight.h"
+#include "host/drive/TrickPilot.h"
 #include "platform/audio/SoundEngine.h"
 #include "shell/scene/GameLayer.h"
 
@@ -100,7 +101,13 @@ void Run::SetUpVeteran() {
 void Run::LandAirs(int airs) {
     Click("play_button");
     WaitForButton("pause_button");
-    if (const auto reason = Autoplay(*m_driver, airs)) throw std::runtime_error(*reason);
+    const Skater3& rider = GetRound().GetSkater();
+    TrickPilot pilot;
+    while (rider.GetRampCount() < airs) {
+        if (rider.IsDead()) throw std::runtime_error("the rider has crashed");
+        PlayFrame(*m_driver, pilot);
+        glFinish();
+    }
 }
 
 void Run::EndRound() {

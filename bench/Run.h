@@ -43,7 +43,8 @@ public:
     void LandAirs(int airs);
     /// From a round or its summary to the main menu.
     void EndRound();
-    /// Taps the summary's share button, and lets the time pass up to the drawing that makes the GIF.
+    /// Taps the summary's share button, and lets the time pass up to the drawing that makes the
+    /// GIF.
     void AskToShare();
 
 private:

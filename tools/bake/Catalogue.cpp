@@ -79,7 +79,7 @@ std::vector<Location> ReadLocations(const fs::path& content) {
 void AddCast(const fs::path& folder, Catalogue& catalogue) {
     catalogue.heroes = ComposeHeroes(folder);
     Spectators spectators = ComposeSpectators(folder);
-    catalogue.roundPictures.push_back(std::move(spectators.people));
+    catalogue.people = std::move(spectators.people);
     catalogue.stadiumPictures.push_back(std::move(spectators.crowd));
 }
 

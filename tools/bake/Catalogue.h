@@ -49,6 +49,8 @@ struct Catalogue {
     std::vector<XmlElement> strings;
     std::vector<Location> locations;
     std::vector<Hero> heroes;
+    /// The spectators in the two stands.
+    Picture people;
 
     /// Each of these lists shares a sheet.
     std::vector<Picture> roundPictures;

@@ -154,8 +154,8 @@ void Planner::AddScreens(const Catalogue& catalogue) {
 }
 
 void Planner::AddSheets(const Catalogue& catalogue) {
-    std::vector<Picture> listPictures;
-    listPictures.reserve(catalogue.locations.size() + catalogue.heroes.size());
+    // The lists' sheet has room to spare for the people, who would double the size of the round's.
+    std::vector<Picture> listPictures{catalogue.people};
     for (const Location& location : catalogue.locations) {
         listPictures.push_back(
             Named("locationselect" + std::to_string(location.index), location.strip));

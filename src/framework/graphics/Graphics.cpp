@@ -1,6 +1,7 @@
 #include "framework/graphics/Graphics.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "framework/graphics/IndexBuffer.h"
 #include "framework/graphics/ShaderStates.h"
@@ -165,8 +166,11 @@ void Graphics::GetScreenPixels(int x, int y, int width, int height, void* out) {
 
     auto* rgb = static_cast<uint8_t*>(out);
     for (int row = height - 1; row >= 0; --row) {
+        const uint8_t* rgba = bottomUp.At(0, row);
         for (int column = 0; column < width; ++column) {
-            rgb = std::copy_n(bottomUp.At(column, row), kScreenPixelSize, rgb);
+            std::memcpy(rgb, rgba, kScreenPixelSize);
+            rgb += kScreenPixelSize;
+            rgba += engine::Image::kBytesPerPixel;
         }
     }
 }

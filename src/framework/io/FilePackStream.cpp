@@ -130,9 +130,10 @@ bool FilePackStream::ReadEnciphered(Array<unsigned char>& bytes, int size, unsig
 bool FilePackStream::Unpack(PackedFile& entry) {
     const auto [offset, size, packedSize] = entry.extent;
     if (!m_packFile || m_packFile->Seek(offset, SEEK_BEGIN) != offset) return false;
-    if (!ReadEnciphered(m_packedBytes, packedSize, PackEntryDiscard(packedSize))) return false;
+    Array<unsigned char> packed;
+    if (!ReadEnciphered(packed, packedSize, PackEntryDiscard(packedSize))) return false;
 
-    const auto bytes = engine::InflateExactly(m_packedBytes, size);
+    const auto bytes = engine::InflateExactly(packed, size);
     if (!bytes) return false;
     entry.data.Append(*bytes);
     return true;

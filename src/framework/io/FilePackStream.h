@@ -73,7 +73,6 @@ private:
     Array<unsigned char> m_directory;
     Array<PackedFile> m_entries;
     HashMap<const char*, PackedFile*> m_entryMap;
-    Array<unsigned char> m_packedBytes;
     Array<std::unique_ptr<ReadPackStream>> m_openStreams;
 };
 

@@ -1,7 +1,7 @@
 #include "game/round/ShareGif.h"
 
 #include <algorithm>
-#include <memory>
+#include <cstring>
 #include <new>
 
 #include "framework/graphics/Display.h"
@@ -9,7 +9,6 @@
 #include "framework/io/FileStream.h"
 #include "game/data/WritablePath.h"
 #include "platform/engine/Log.h"
-#include "services/share/GifWriter.h"
 
 using namespace QLX;
 
@@ -26,16 +25,6 @@ constexpr float kLastFrameDelay = 0.5f;
 /// At worst every pixel takes a code of 12 bits; the rest of the two bytes covers the block heads.
 constexpr unsigned kMostBytesPerFrame = 2 * kGifSide * kGifSide;
 constexpr unsigned char kGifTrailer = ';';
-
-bool EncodeTo(const FileName& path, const Array<Surface>& frames) {
-    const unsigned size = frames.GetCount() * kMostBytesPerFrame;
-    const std::unique_ptr<unsigned char[]> buffer(new (std::nothrow) unsigned char[size]);
-    if (!buffer) return false;
-
-    const unsigned length = SaveGif(frames, kFrameDelay, kLastFrameDelay, buffer.get(), size);
-    const bool whole = length > 0 && length < size && buffer[length - 1] == kGifTrailer;
-    return whole && ReplaceFile(path, {buffer.get(), length});
-}
 
 }  // namespace
 
@@ -58,15 +47,27 @@ Surface GrabGifFrame() {
         uint8_t* out = frame.GetRow(row);
         for (int column = 0; column < kGifSide; ++column) {
             const int source = (nearest(row) * side + nearest(column)) * kPixelSize;
-            out = std::copy_n(&pixels[source], kPixelSize, out);
+            std::memcpy(out + column * kPixelSize, &pixels[source], kPixelSize);
         }
     }
     return frame;
 }
 
-CString<char> WriteShareGif(const Array<Surface>& frames) {
+ShareGif::ShareGif(int frameCount)
+    : m_framesLeft(frameCount),
+      m_size(frameCount * kMostBytesPerFrame),
+      m_buffer(new (std::nothrow) unsigned char[m_size]),
+      m_writer(m_buffer.get(), m_buffer ? m_size : 0) {}
+
+void ShareGif::Add(const Surface& frame) {
+    m_writer.Add(frame, --m_framesLeft > 0 ? kFrameDelay : kLastFrameDelay);
+}
+
+CString<char> ShareGif::Write() {
     const FileName path = WritablePath("share.gif");
-    if (EncodeTo(path, frames)) return path.GetFullPath();
+    const unsigned length = m_writer.Finish();
+    const bool whole = length > 0 && length < m_size && m_buffer[length - 1] == kGifTrailer;
+    if (whole && ReplaceFile(path, {m_buffer.get(), length})) return path.GetFullPath();
     engine::Log(engine::LogLevel::Error, "share", "could not write %s",
                 path.GetFullPath().GetString());
     return {};

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "framework/graphics/Sprite.h"
-#include "framework/graphics/Surface.h"
 #include "framework/text/TextBox.h"
 #include "shell/ui/Button.h"
 
@@ -35,7 +34,8 @@ private:
 
     // SummaryUIShare.cpp
     void SetButtonOpacity(float opacity);
-    QLX::Array<QLX::Surface> FilmReplay();
+    /// Returns the path of the GIF; empty when it could not be written.
+    QLX::CString<char> FilmReplay();
     void RenderGifFrame(QLX::Renderer& renderer, float halfSide);
 
     QLX::VertexBuffer* m_vb = nullptr;

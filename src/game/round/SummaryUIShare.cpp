@@ -44,7 +44,7 @@ void SummaryUI::Share() {
     SetButtonOpacity(0);
     RemoveRender(&m_flash);
 
-    HandToPlatform(score, WriteShareGif(FilmReplay()));
+    HandToPlatform(score, FilmReplay());
 
     SetButtonOpacity(1);
     m_flash.SetOpacity(1);
@@ -56,19 +56,18 @@ void SummaryUI::SetButtonOpacity(float opacity) {
     m_playButton.SetOpacity(opacity);
 }
 
-Array<Surface> SummaryUI::FilmReplay() {
+CString<char> SummaryUI::FilmReplay() {
     Renderer renderer(kIndicesPerFrame);
     renderer.SetTransform(TransformType::Projection, g_projT);
     const float halfSide = m_screen.Width() / 2 * GetGrabSide() / GetDisplayWidth();
 
-    Array<Surface> frames;
-    frames.EnsureCapacity(kFrames);
+    ShareGif gif(kFrames);
     for (int framesLeft = kFrames - 1; framesLeft >= 0; --framesLeft) {
         m_view->PrepareView(framesLeft * kSecondsBetweenFrames);
         RenderGifFrame(renderer, halfSide);
-        frames.Push(GrabGifFrame());
+        gif.Add(GrabGifFrame());
     }
-    return frames;
+    return gif.Write();
 }
 
 void SummaryUI::RenderGifFrame(Renderer& renderer, float halfSide) {

@@ -18,27 +18,6 @@ constexpr int kColorResolution = 8;
 constexpr float kThreeBitStep = 36.42857F;
 constexpr float kTwoBitStep = 85;
 
-struct Sink {
-    GifByteType* buffer;
-    unsigned size;
-    unsigned used = 0;
-};
-
-struct GifCleanup {
-    void operator()(ColorMapObject* palette) const { GifFreeMapObject(palette); }
-    /// Also writes the trailer.
-    void operator()(GifFileType* gif) const { EGifCloseFile(gif, nullptr); }
-};
-
-/// giflib takes a short count for a write error.
-int WriteFunc(GifFileType* gif, const GifByteType* bytes, int length) {
-    Sink& sink = *static_cast<Sink*>(gif->UserData);
-    const unsigned taken = std::min(static_cast<unsigned>(length), sink.size - sink.used);
-    std::copy_n(bytes, taken, sink.buffer + sink.used);
-    sink.used += taken;
-    return static_cast<int>(taken);
-}
-
 /// The bits of an index are RRRGGGBB.
 GifPixelType IndexOf(uint8_t red, uint8_t green, uint8_t blue) {
     return (red & 0xE0) | (green >> 5) << 2 | blue >> 6;
@@ -51,8 +30,8 @@ GifColorType ColorOf(int index) {
 }
 
 bool AddScreen(GifFileType* gif, int width, int height) {
-    const std::unique_ptr<ColorMapObject, GifCleanup> palette(
-        GifMakeMapObject(kPaletteSize, nullptr));
+    const std::unique_ptr<ColorMapObject, decltype(&GifFreeMapObject)> palette(
+        GifMakeMapObject(kPaletteSize, nullptr), GifFreeMapObject);
     if (!palette) return false;
     for (int i = 0; i < kPaletteSize; ++i) palette->Colors[i] = ColorOf(i);
     return EGifPutScreenDesc(gif, width, height, kColorResolution, 0, palette.get()) == GIF_OK;
@@ -95,36 +74,57 @@ bool AddImage(GifFileType* gif, const Surface& frame) {
     return true;
 }
 
-bool AreEncodable(const Array<Surface>& frames) {
-    return !frames.IsEmpty() &&
-           std::all_of(frames.begin(), frames.end(), [&](const Surface& frame) {
-               return frame.GetFormat().bytesPerPixel == kBytesPerPixel &&
-                      frame.GetWidth() == frames[0].GetWidth() &&
-                      frame.GetHeight() == frames[0].GetHeight() &&
-                      frame.GetStoredRows() == frame.GetHeight();
-           });
+bool IsEncodable(const Surface& frame) {
+    return frame.GetFormat().bytesPerPixel == kBytesPerPixel &&
+           frame.GetStoredRows() == frame.GetHeight();
 }
 
 }  // namespace
 
+GifWriter::GifWriter(void* buffer, unsigned size)
+    : m_buffer(static_cast<unsigned char*>(buffer)), m_size(size) {}
+
+void GifWriter::Add(const Surface& frame, float delay) {
+    const bool keepsSize = !m_gif || (frame.GetWidth() == m_width && frame.GetHeight() == m_height);
+    m_framesFit = m_framesFit && keepsSize && IsEncodable(frame);
+    m_whole = m_whole && m_framesFit && (m_gif || Begin(frame)) && AddDelay(m_gif.get(), delay) &&
+              AddImage(m_gif.get(), frame);
+}
+
+int GifWriter::Finish() {
+    // An unfinished file does not get the trailer, which would make it look whole.
+    if (!m_whole) m_size = m_used;
+    m_gif.reset();
+    return m_framesFit ? static_cast<int>(m_used) : 0;
+}
+
+bool GifWriter::Begin(const Surface& first) {
+    m_width = first.GetWidth();
+    m_height = first.GetHeight();
+    m_gif.reset(EGifOpen(this, WriteFunc, nullptr));
+    if (!m_gif) return false;
+    EGifSetGifVersion(m_gif.get(), /*gif89=*/true);
+    return AddScreen(m_gif.get(), m_width, m_height) && AddLoop(m_gif.get());
+}
+
+/// giflib takes a short count for a write error.
+int GifWriter::WriteFunc(GifFileType* gif, const GifByteType* bytes, int length) {
+    GifWriter& writer = *static_cast<GifWriter*>(gif->UserData);
+    const unsigned taken = std::min(static_cast<unsigned>(length), writer.m_size - writer.m_used);
+    std::copy_n(bytes, taken, writer.m_buffer + writer.m_used);
+    writer.m_used += taken;
+    return static_cast<int>(taken);
+}
+
+void GifWriter::Closer::operator()(GifFileType* gif) const {
+    EGifCloseFile(gif, nullptr);
+}
+
 int SaveGif(const Array<Surface>& frames, float frameDelay, float lastFrameDelay, void* buffer,
             unsigned size) {
-    if (!AreEncodable(frames)) return 0;
-
-    Sink sink{static_cast<GifByteType*>(buffer), size};
-    std::unique_ptr<GifFileType, GifCleanup> gif(EGifOpen(&sink, WriteFunc, nullptr));
-    if (!gif) return 0;
-    EGifSetGifVersion(gif.get(), /*gif89=*/true);
-
-    bool ok =
-        AddScreen(gif.get(), frames[0].GetWidth(), frames[0].GetHeight()) && AddLoop(gif.get());
+    GifWriter writer(buffer, size);
     for (const Surface& frame : frames) {
-        const float delay = &frame == &frames.Last() ? lastFrameDelay : frameDelay;
-        ok = ok && AddDelay(gif.get(), delay) && AddImage(gif.get(), frame);
+        writer.Add(frame, &frame == &frames.Last() ? lastFrameDelay : frameDelay);
     }
-
-    // An unfinished file does not get the trailer, which would make it look whole.
-    if (!ok) sink.size = sink.used;
-    gif.reset();
-    return static_cast<int>(sink.used);
+    return writer.Finish();
 }

@@ -10,19 +10,20 @@ using namespace QLX;
 
 namespace {
 
-Array<Surface> MakeNoise(int count) {
+CString<char> WriteNoise(int frames) {
     std::mt19937 random(1);
-    Array<Surface> frames;
-    for (int i = 0; i < count; ++i) {
-        Surface& frame = frames.Push(Surface(kGifSide, kGifSide, kFormatRGB24));
+    ShareGif gif(frames);
+    for (int i = 0; i < frames; ++i) {
+        Surface frame(kGifSide, kGifSide, kFormatRGB24);
         std::generate_n(frame.GetRow(0), kGifSide * frame.GetPitch(), std::ref(random));
+        gif.Add(frame);
     }
-    return frames;
+    return gif.Write();
 }
 
 TEST(ShareGif, APictureOfPureNoiseIsNotCut) {
     const FreshGameData fresh;
-    EXPECT_EQ(WriteShareGif(MakeNoise(3)), fresh.folder.PathOf("share.gif").c_str());
+    EXPECT_EQ(WriteNoise(3), fresh.folder.PathOf("share.gif").c_str());
     const std::string gif = fresh.folder.Read("share.gif");
     EXPECT_GT(gif.size(), 3U * kGifSide * kGifSide) << "more than a byte to the pixel";
     EXPECT_TRUE(gif.ends_with(std::string("\0;", 2)));
@@ -31,11 +32,11 @@ TEST(ShareGif, APictureOfPureNoiseIsNotCut) {
 TEST(ShareGif, HasNoPathWhenItCannotBeMadeOrWritten) {
     const FreshGameData fresh;
     fresh.folder.Write("share.gif", "an earlier one");
-    EXPECT_EQ(WriteShareGif({}), "");
+    EXPECT_EQ(WriteNoise(0), "");
 
     std::filesystem::remove(fresh.folder.PathOf("share.gif"));
     fresh.folder.Write("share.gif/in the way", "");
-    EXPECT_EQ(WriteShareGif(MakeNoise(1)), "");
+    EXPECT_EQ(WriteNoise(1), "");
 }
 
 TEST(ShareGif, GrabsASquareNineSixteenthsOfTheHeightOrTheWholeWidth) {
