@@ -11,6 +11,7 @@
 #include "framework/core/UnicodeEncoder.h"
 #include "framework/io/PackKey.h"
 #include "framework/text/TestFont.h"
+#include "framework/xml/XMLReader.h"
 #include "fuzz/ModelChecks.h"
 #include "fuzz/PlainPack.h"
 #include "game/data/SaveState.h"
@@ -60,6 +61,12 @@ void WriteXmlSeeds(const fs::path& folder, const std::string& document) {
     }
 }
 
+std::string TooDeepXmlSeed() {
+    std::string document;
+    for (int depth = 0; depth <= kMaxXMLDepth; ++depth) document += "<a>";
+    return document + "<b>text<c/></b></a><d/>";
+}
+
 std::string JemSeed(const std::string& collada) {
     Model model = LoadModel(L"model.dae", collada);
     model.AddDiffuse(0xFF336699);
@@ -105,6 +112,7 @@ int main(int argc, char** argv) {
 
     Write(out / "pack/three-entries", PackSeed());
     WriteXmlSeeds(out / "xml", Read(corpus / "xml/sheet.xml"));
+    Write(out / "xml/too-deep", TooDeepXmlSeed());
     Write(out / "font/monospaced", TestFontFile().Bytes());
     Write(out / "jem/skinned", JemSeed(Read(corpus / "collada/skinned.dae")));
     Write(out / "save/some-progress", SaveSeed());

@@ -25,6 +25,22 @@ Text DecodeInPieces(std::string_view file) {
     return text;
 }
 
+void RunEveryConverter(std::string_view file) {
+    const int size = static_cast<int>(file.size());
+    for (const UnicodeConverter convert :
+         {DecodeUTF8_UTF32, DecodeUTF16LE_UTF32, DecodeUTF16BE_UTF32, DecodeUTF32LE_UTF32,
+          DecodeUTF32BE_UTF32, DecodeUTF8_UTF16, DecodeUTF16LE_UTF16, DecodeUTF16BE_UTF16,
+          DecodeUTF32LE_UTF16, DecodeUTF32BE_UTF16, DecodeUTF32_UTF8, DecodeUTF32_UTF16,
+          DecodeUTF32_UTF32, DecodeUTF16_UTF8, DecodeUTF16_UTF16, DecodeUTF16_UTF32}) {
+        // Some run out of input first, and the others out of room.
+        const auto out = std::make_unique<unsigned char[]>(size);
+        int used = 0;
+        int written = 0;
+        convert(AsBytes(file).data(), size, out.get(), size, used, written);
+        Require(used <= size && written <= size, "a converter stays within its buffers");
+    }
+}
+
 void Transcode(std::string_view file) {
     for (const auto convert : {ConvertToUTF16, ConvertToUTF32}) {
         MemoryStream in = StreamOf(file);
@@ -57,6 +73,7 @@ void ReadAsScript(const XMLParser& document) {
 }  // namespace
 
 void Fuzz(std::string_view file) {
+    RunEveryConverter(file);
     Transcode(file);
 
     MemoryStream stream = StreamOf(file);
