@@ -14,7 +14,7 @@
 
 namespace {
 
-/// A random player finds the way out of any screen sooner than this.
+/// A random player finds the way back from anywhere sooner than this.
 constexpr double kLongestStay = 600;
 
 std::string NameOf(std::type_index type) {
@@ -52,10 +52,10 @@ void Witness::CheckFrame() {
     ForEachElement(focus, [this](const UIElement& element) {
         if (!dynamic_cast<const Button*>(&element)) ++m_framesByElement[typeid(element)];
     });
-    if (m_focus != typeid(focus)) m_secondsInFocus = 0;
     m_focus = typeid(focus);
-    m_secondsInFocus += m_driver.GetFrameSeconds();
-    if (m_secondsInFocus > kLongestStay) Fail("there is no way out");
+    if (m_focus == typeid(MainMenu)) m_secondsAway = 0;
+    m_secondsAway += m_driver.GetFrameSeconds();
+    if (m_secondsAway > kLongestStay) Fail("there is no way back to the main menu");
 }
 
 bool Witness::HasSeenARoundEnd() const {

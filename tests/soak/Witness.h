@@ -17,7 +17,7 @@ public:
 
     /// Fails on a GL error, and on any error in the log.
     void Check();
-    /// The same after a frame, and fails when the player has been caught in one place for long.
+    /// The same after a frame, and fails when the player cannot get back to the main menu.
     void CheckFrame();
     void Count(const std::string& event) { ++m_events[event]; }
 
@@ -35,5 +35,5 @@ private:
     std::map<std::string, int> m_events;
     std::string m_loggedError;
     std::type_index m_focus = typeid(void);
-    double m_secondsInFocus = 0;
+    double m_secondsAway = 0;  ///< From the main menu.
 };
