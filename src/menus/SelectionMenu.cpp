@@ -159,7 +159,9 @@ void SelectionMenu::TouchSlot(InputMessageType type, int index) {
 }
 
 void SelectionMenu::Simulate(float dt) {
-    if (m_state == State::Leaving && dt > 0) Leave();
+    // A popup that opened just after the back button would hand the focus to a closed list.
+    const bool popupOpen = HasInputFocusWithin() && !HoldsInputFocus();
+    if (m_state == State::Leaving && dt > 0 && !popupOpen) Leave();
     if (m_state == State::Picked) ApplyPick();
     UpdateSlots(dt);
     m_scroller.Simulate(dt);

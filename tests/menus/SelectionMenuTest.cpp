@@ -81,6 +81,16 @@ TEST_F(SkinMenuTest, APickCountsWhenBackFollowsInTheSameStep) {
     EXPECT_TRUE(GetSkin()->loc.texture);
 }
 
+TEST_F(SkinMenuTest, APopupThatFollowsBackInTheSameStepDoesNotTrapThePlayer) {
+    Open();
+    Tap(0, 450);
+    Tap(0, RowY(1));
+    DismissPopup();
+    Play(1);
+    EXPECT_FALSE(m_menu.IsOpen());
+    EXPECT_FALSE(m_menu.HasInputFocusWithin());
+}
+
 TEST_F(SkinMenuTest, OpensWithOneRowAboveTheCurrentLocation) {
     UnlockUpTo(8);
     Save().EditUserData([](UserData& user) { user.locationIndex = 6; });
