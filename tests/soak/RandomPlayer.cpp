@@ -104,6 +104,8 @@ void RandomPlayer::PressKey() {
 /// Goes for one of the location's challenges, and then for fever.
 void RandomPlayer::PlayWell() {
     if (!IsRiding()) return;
+    // The rate button is hit long before a success, and the game would never ask for a rating.
+    SaveState::GetInstance()->EditUserData([](UserData& user) { user.ratePopupCount = 0; });
     LiftAllFingers();
     TrickPilot pilot;
     const GameData& data = *GameData::GetInstance();
