@@ -166,7 +166,8 @@ FontSheet MakeFontSheet(std::string name, const std::vector<FontStyle>& styles) 
     fonts.reserve(styles.size());
     for (const FontStyle& style : styles) fonts.push_back(DrawFont(style, pictures));
 
-    FontSheet sheet{PackTexture(std::move(name), std::move(pictures))};
+    // Glyphs bring their own clear edge.
+    FontSheet sheet{PackTexture(std::move(name), std::move(pictures), /*border=*/0)};
     auto placement = sheet.texture.placements.cbegin();
     for (Font& font : fonts) {
         for (FontFileGlyph& glyph : font.glyphs) MapGlyph(glyph, *placement++, sheet.texture);

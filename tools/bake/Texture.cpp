@@ -8,8 +8,6 @@
 namespace bake {
 namespace {
 
-/// Linear filtering reads one pixel beyond a picture's edge.
-constexpr int kBorder = 1;
 constexpr int kSmallestSheet = 64;
 constexpr int kLargestSheet = 2048;
 
@@ -33,21 +31,21 @@ Texture PlaceTexture(std::string name, std::vector<Placement> placements) {
             std::move(placements)};
 }
 
-Texture PackTexture(std::string name, std::vector<Picture> pictures) {
+Texture PackTexture(std::string name, std::vector<Picture> pictures, int border) {
     std::vector<stbrp_rect> boxes;
     boxes.reserve(pictures.size());
     for (const Picture& picture : pictures) {
-        boxes.push_back({.w = picture.width + 2 * kBorder, .h = picture.height + 2 * kBorder});
+        boxes.push_back({.w = picture.width + 2 * border, .h = picture.height + 2 * border});
     }
 
-    Texture texture{std::move(name), kSmallestSheet, kSmallestSheet};
+    Texture texture{std::move(name), kSmallestSheet, kSmallestSheet, {}, border};
     while (!TryToPack(boxes, texture.width, texture.height)) {
         if (texture.height == kLargestSheet) throw Error(texture.name, "the sheet is full");
         (texture.width == texture.height ? texture.width : texture.height) *= 2;
     }
     for (size_t i = 0; i < pictures.size(); ++i) {
         texture.placements.push_back(
-            {std::move(pictures[i]), boxes[i].x + kBorder, boxes[i].y + kBorder});
+            {std::move(pictures[i]), boxes[i].x + border, boxes[i].y + border});
     }
     return texture;
 }
@@ -56,7 +54,7 @@ Image Render(const Texture& texture) {
     Image surface(texture.width, texture.height);
     for (const auto& [picture, x, y] : texture.placements) {
         const Image image = Render(picture);
-        surface.Paste(image, x, y, kBorder);
+        surface.Paste(image, x, y, texture.border);
         // A picture that spans the texture has just been overlapped by its own border.
         surface.Paste(image, x, y, 0);
     }

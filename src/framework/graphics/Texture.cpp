@@ -28,8 +28,13 @@ bool Texture::CreateFromSurface(const Surface& surface) {
 
 bool Texture::CreateFromFileInMemory(const unsigned char* data, int size) {
     if (!data || size < 1) return false;
-    const auto image = engine::DecodeImage({data, static_cast<size_t>(size)});
-    if (!image || !CreateFromImage(*image)) return false;
+    bool loaded = false;
+    const auto load = [&](engine::Size imageSize, std::span<const uint8_t> pixels) {
+        m_width = imageSize.width;
+        m_height = imageSize.height;
+        loaded = m_texture.Load(imageSize, pixels);
+    };
+    if (!engine::DecodePixels({data, static_cast<size_t>(size)}, load) || !loaded) return false;
     m_texture.SetSampling(GL_LINEAR, GL_REPEAT);
     return true;
 }

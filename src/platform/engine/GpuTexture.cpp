@@ -7,17 +7,21 @@
 namespace engine {
 namespace {
 
-void Upload(GLenum face, const Image& image) {
-    glTexImage2D(face, 0, GL_RGBA, image.size.width, image.size.height, 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, image.pixels.empty() ? nullptr : image.pixels.data());
+void Upload(GLenum face, Size size, std::span<const uint8_t> pixels) {
+    glTexImage2D(face, 0, GL_RGBA, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.empty() ? nullptr : pixels.data());
 }
 
 }  // namespace
 
 bool GpuTexture::Load(const Image& image) {
-    if (!Create(GL_TEXTURE_2D, image.size)) return false;
+    return Load(image.size, image.pixels);
+}
+
+bool GpuTexture::Load(Size size, std::span<const uint8_t> pixels) {
+    if (!Create(GL_TEXTURE_2D, size)) return false;
     const gl::ScopedTexture bound(Name());
-    Upload(GL_TEXTURE_2D, image);
+    Upload(GL_TEXTURE_2D, size, pixels);
     return true;
 }
 
@@ -28,7 +32,9 @@ bool GpuTexture::LoadCube(std::span<const Image, kCubeFaces> faces) {
     if (!Create(GL_TEXTURE_CUBE_MAP, square)) return false;
 
     const gl::ScopedTexture bound(Name(), m_target);
-    for (GLenum i = 0; i < kCubeFaces; ++i) Upload(GL_TEXTURE_CUBE_MAP_POSITIVE_X + i, faces[i]);
+    for (GLenum i = 0; i < kCubeFaces; ++i) {
+        Upload(GL_TEXTURE_CUBE_MAP_POSITIVE_X + i, square, faces[i].pixels);
+    }
     return true;
 }
 

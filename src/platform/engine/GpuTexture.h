@@ -18,6 +18,7 @@ public:
     /// The image's top row lies at v = 0. An image without pixels leaves the contents undefined.
     /// False, with the texture unchanged, when GL cannot hold that size.
     bool Load(const Image& image);
+    bool Load(Size size, std::span<const uint8_t> pixels);
     /// Six squares of one size, in the order +x, -x, +y, -y, +z, -z.
     bool LoadCube(std::span<const Image, kCubeFaces> faces);
     void SetSampling(GLenum filter, GLenum wrap);

@@ -3,7 +3,6 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
 
 namespace engine {
@@ -26,20 +25,29 @@ void Image::FlipVertically() {
     }
 }
 
-std::optional<Image> DecodeImage(std::span<const uint8_t> encoded) {
-    if (encoded.empty() || encoded.size() > INT32_MAX) return std::nullopt;
+bool DecodePixels(std::span<const uint8_t> encoded,
+                  const std::function<void(Size, std::span<const uint8_t>)>& use) {
+    if (encoded.empty() || encoded.size() > INT32_MAX) return false;
     SDL_RWops* source = SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size()));
     SurfacePtr surface = Own(IMG_Load_RW(source, /*freesrc=*/1));
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    const auto isPacked = [&] { return surface->pitch == surface->w * Image::kBytesPerPixel; };
+    if (surface && (surface->format->format != SDL_PIXELFORMAT_RGBA32 || !isPacked())) {
         surface = Own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
-    if (!surface || surface->w <= 0 || surface->h <= 0) return std::nullopt;
+    if (!surface || surface->w <= 0 || surface->h <= 0 || !isPacked()) return false;
 
-    Image image({surface->w, surface->h});
-    const auto* rows = static_cast<const uint8_t*>(surface->pixels);
-    for (int y = 0; y < surface->h; ++y) {
-        std::memcpy(image.At(0, y), rows + static_cast<size_t>(y) * surface->pitch, image.Pitch());
-    }
+    const size_t byteCount = static_cast<size_t>(surface->pitch) * surface->h;
+    use({surface->w, surface->h}, {static_cast<const uint8_t*>(surface->pixels), byteCount});
+    return true;
+}
+
+std::optional<Image> DecodeImage(std::span<const uint8_t> encoded) {
+    Image image;
+    const auto copy = [&image](Size size, std::span<const uint8_t> pixels) {
+        image.size = size;
+        image.pixels.assign(pixels.begin(), pixels.end());
+    };
+    if (!DecodePixels(encoded, copy)) return std::nullopt;
     return image;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -29,7 +30,11 @@ struct Image {
     bool operator==(const Image&) const = default;
 };
 
-/// Decodes a PNG, a JPEG or another common format.
+/// Decodes a PNG, a JPEG or another common format, and lends `use` the decoder's own pixels, laid
+/// out as an `Image`'s. False when it cannot be decoded.
+bool DecodePixels(std::span<const uint8_t> encoded,
+                  const std::function<void(Size, std::span<const uint8_t>)>& use);
+/// The same, as a copy.
 std::optional<Image> DecodeImage(std::span<const uint8_t> encoded);
 
 bool SavePng(const Image& image, const std::string& path);
