@@ -12,6 +12,10 @@ Game::Setup Veteran() {
     return PrepareSave([](SaveState&) {});
 }
 
+std::vector<Game::Params> Once(const Game::Params& params) {
+    return {params};
+}
+
 void RunUntilHeard(Game& game, SoundEvent sound) {
     game.TakeRequests();
     for (int frames = 1; frames < 1000; ++frames) {
@@ -48,11 +52,10 @@ TEST(Round, ANewPlayerIsTaughtLandsAndCrashesAndFindsTheWinningsAfterARestart) {
     EXPECT_EQ(requests.Count(SoundEvent::CheerSmall), 3);
     EXPECT_EQ(requests.Count(SoundEvent::CrowdGroanMedium), 1);
     EXPECT_EQ(requests.scores, std::vector{13});
-    const std::vector<Game::Params> death{
-        {{"Session", "1"}, {"SessionRoundCount", "0"}, {"RoundCount", "0"}, {"RampCount", "3"}}};
+    const auto death = Once(
+        {{"Session", "1"}, {"SessionRoundCount", "0"}, {"RoundCount", "0"}, {"RampCount", "3"}});
     EXPECT_EQ(requests.Events("Death"), death);
     EXPECT_EQ(requests.Events("TutorialComplete_Basic"), death);
-    EXPECT_EQ(requests.Events("RoundComplete").at(0).at("PerfectChain"), "3");
 
     game.Restart();
     game.StartRound();
@@ -171,8 +174,10 @@ TEST(Round, QuittingDropsTheRoundButKeepsItsChallenges) {
     Quit(game);
 
     const Game::Requests requests = game.TakeRequests();
-    EXPECT_EQ(requests.Events("RoundQuit").at(0).at("RampCount"), "4");
-    EXPECT_EQ(requests.Events("RoundExit").at(0).at("RampCount"), "0");
+    EXPECT_EQ(requests.Events("RoundQuit"),
+              Once({{"Session", "1"}, {"RoundCount", "0"}, {"RampCount", "4"}}));
+    EXPECT_EQ(requests.Events("RoundExit"),
+              Once({{"Session", "1"}, {"RoundCount", "0"}, {"RampCount", "0"}}));
     EXPECT_TRUE(requests.Events("RoundComplete").empty());
     EXPECT_EQ(requests.Count(SoundEvent::StopRoundMusic), 1);
     EXPECT_EQ(game.Look().best, 0);
@@ -185,6 +190,47 @@ TEST(Round, QuittingDropsTheRoundButKeepsItsChallenges) {
     SaveState save;
     save.Deserialize(stream);
     EXPECT_TRUE(save.IsLocationUnlocked(1)) << "four airs complete the first location";
+}
+
+TEST(Round, ItsEventsCarryTheRoundsAndThePlayersFigures) {
+    Game game(PrepareSave([](SaveState& save) {
+        save.EditStatData([](StatData& stats) { stats.roundCount = 20; });
+        save.EditUserData([](UserData& user) {
+            user.sessionCount = 3;
+            user.locationIndex = 12;
+        });
+    }));
+    game.StartRound();
+    game.Run("autoplay 1");
+    RunUntilHeard(game, SoundEvent::Spin);
+    TapAfter(game, 86);  // Good, which ends the streak.
+    game.PlayToSummary(6);
+    game.Frames(120);
+    game.Click("share_button");
+    game.Frames(20);
+    game.Click("play_button");
+    game.WaitForScreen("menu");
+
+    const Game::Requests requests = game.TakeRequests();
+    EXPECT_TRUE(requests.Events("TutorialComplete_Basic").empty());
+    EXPECT_EQ(requests.Events("RoundComplete"), Once({{"HeroIndex", "0"},
+                                                      {"ZoneIndex", "12"},
+                                                      {"Time", "20-30"},
+                                                      {"Cash", "150-200"},
+                                                      {"RampCount", "7"},
+                                                      {"MostFlips", "12"},
+                                                      {"PerfectCount", "6"},
+                                                      {"PerfectChain", "5"}}));
+    EXPECT_EQ(requests.Events("Share"), Once({{"Session", "4"},
+                                              {"RoundCount", "21"},
+                                              {"Score", "50-100"},
+                                              {"RampCount", "5-10"},
+                                              {"HeroIndex", "0"},
+                                              {"ZoneIndex", "12"},
+                                              {"ShareCount", "0"},
+                                              {"SessionRoundCount", "1"}}));
+    EXPECT_EQ(requests.Events("RoundExit"),
+              Once({{"Session", "4"}, {"RoundCount", "21"}, {"RampCount", "7"}}));
 }
 
 TEST(Round, TheSharedGifShowsTheLastSecondsInSixtyFrames) {

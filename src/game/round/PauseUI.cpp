@@ -27,8 +27,6 @@ void PauseUI::Initialize() {
               GetGameString(L"Paused").GetString());
 
     m_challenges.Initialize(VB::pUIVB);
-    // That is left to the main menu, which opens the next location only for unrewarded challenges.
-    m_challenges.SetMarkRewarded(false);
     m_challenges.SetArea({screen.min.x, kChallengesY, 0}, {screen.max.x, kChallengesY, 0});
 
     const float buttonsY = screen.max.y - kButtonsAboveBottom;

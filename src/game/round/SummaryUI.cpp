@@ -80,6 +80,7 @@ void SummaryUI::Initialize(VertexBuffer* vb, ShareView* view) {
 
     m_open = false;
     m_newBest = false;
+    InitSummaryBox();
 }
 
 void SummaryUI::Open(UIElement* parent) {
@@ -119,6 +120,7 @@ void SummaryUI::Start() {
     AddChild(&m_playButton);
     Enter(State::Opening);
     Simulate(0);
+    InitSummaryBox();
 }
 
 void SummaryUI::Enter(State state) {

@@ -17,6 +17,11 @@ public:
     /// Films the replay on the screen, so it belongs in the drawing of a frame, which it holds up.
     void Share();
 
+    /// Hooks for a panel behind the buttons, of which there is none: the first is called before a
+    /// share is filmed, and the second whenever the summary is laid out, also after the filming.
+    void InitShareBox() {}
+    void InitSummaryBox() {}
+
     /// Until the play button is pressed.
     bool IsOpen() const { return m_open; }
     bool IsNewBest() const { return m_newBest; }

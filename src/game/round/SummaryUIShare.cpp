@@ -44,7 +44,9 @@ void SummaryUI::Share() {
     SetButtonOpacity(0);
     RemoveRender(&m_flash);
 
+    InitShareBox();
     HandToPlatform(score, FilmReplay());
+    InitSummaryBox();
 
     SetButtonOpacity(1);
     m_flash.SetOpacity(1);

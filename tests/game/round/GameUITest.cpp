@@ -100,14 +100,28 @@ TEST_F(Round, ACrashBanksTheCashAndTheBestsAndAWorseRoundLowersNone) {
               (std::array{2, 1, 1, 1}));
 }
 
-TEST_F(Round, ThePauseMenuLeavesTheRewardAndWithItTheUnlockToTheMainMenu) {
+TEST_F(Round, OnlyAScoreAboveTheBestIsANewBest) {
+    m_save.EditStatData([](StatData& stats) { stats.bestScore = 30; });
+    SummaryUI summary;
+    summary.Initialize(VB::pGameVB, &m_round);
+    for (const auto& [score, isNewBest] : {std::pair{30, false}, {31, true}, {31, false}}) {
+        m_save.SetRoundData({.score = score});
+        summary.Open(&m_round);
+        EXPECT_EQ(summary.IsNewBest(), isNewBest) << score;
+    }
+    m_round.RemoveChild(&summary);
+}
+
+TEST_F(Round, ThePauseMenuMarksTheChallengesThatItShowsCompletedAsRewarded) {
     StartRound();
     PlayAirs(4);
     ASSERT_TRUE(m_save.IsLocationComplete(0));
+    ASSERT_FALSE(m_save.IsChallengeRewarded(0, 0));
     Click(ButtonType::Generic);
     Coast(10);
     EXPECT_TRUE(IsGamePaused());
-    for (int i = 0; i < 3; ++i) EXPECT_FALSE(m_save.IsChallengeRewarded(0, i));
+    LoadGameData();
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(m_save.IsChallengeRewarded(0, i));
 }
 
 TEST_F(Round, AFingerLeftOnThePauseButtonDoesNotBlockTapsAfterAnInterruption) {
