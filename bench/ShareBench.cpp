@@ -65,7 +65,7 @@ void DrawAndReadBack(ShareView& view, Renderer& renderer, engine::Image& square)
     for (int framesLeft = kFrames - 1; framesLeft >= 0; --framesLeft) {
         view.PrepareView(framesLeft * kSecondsBetweenFrames);
         const float y = KeepSquareOnScreen(view.GetSkaterPos().y, screen.Width() / 2, screen);
-        renderer.SetTransform(TransformType::View, GetViewCenteredOn(y, 1));
+        renderer.SetTransform(TRANSFORM_VIEW, GetViewCenteredOn(y, 1));
         view.RenderView(renderer);
         renderer.Render();
         glReadPixels(0, (GetDisplayHeight() - side) / 2, side, side, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -107,7 +107,7 @@ void AtTheLeast(benchmark::State& state) {
     // Posing the replay is what the summary does too; a host otherwise only watches.
     ShareView& view = const_cast<GameUI&>(run.GetRound());
     Renderer renderer(kIndices);
-    renderer.SetTransform(TransformType::Projection, g_projT);
+    renderer.SetTransform(TRANSFORM_PROJECTION, g_projT);
     engine::Image square({GetGrabSide(), GetGrabSide()});
 
     while (state.KeepRunningBatch(kSharesInBatch)) {

@@ -79,7 +79,7 @@ void ThroughTheGame(benchmark::State& state) {
     Sprite model;
     model.SetVertexBuffer(canvas.Vertices());
     model.SetAnimation(canvas.MakePicture(kTextureSize, kTextureSize, kTexel));
-    model.SetShader(Shader::Texture);
+    model.SetShader(SHADER_TEXTURE);
     model.SetSize({kSpriteSize, kSpriteSize});
     model.SetOrigin({0.5f, 0.5f});
     std::vector<Sprite> sprites(kSprites, model);
@@ -179,7 +179,7 @@ void AsOneDraw(benchmark::State& state) {
     InputsOfVertex().Bind(vertices);
     canvas.MakePicture(kTextureSize, kTextureSize, kTexel).texture->Bind(0);
     engine::Program program = engine::Program::FromFiles("default.vert", "texture.frag");
-    program.Apply(ToMatrix(canvas.GetRenderer().GetTransform(TransformType::Projection)));
+    program.Apply(ToMatrix(canvas.GetRenderer().GetTransform(TRANSFORM_PROJECTION)));
     engine::gl::Apply({.blending = true,
                        .sourceFactor = GL_SRC_ALPHA,
                        .destinationFactor = GL_ONE_MINUS_SRC_ALPHA});

@@ -20,5 +20,7 @@ set(VERTIGAN_SANITIZE "" CACHE STRING "What to pass to -fsanitize=, or nothing")
 if(VERTIGAN_SANITIZE)
     add_compile_options(
         -fsanitize=${VERTIGAN_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    # Instrumented, GCC's own <regex> trips this warning.
+    add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
     add_link_options(-fsanitize=${VERTIGAN_SANITIZE})
 endif()

@@ -30,7 +30,7 @@ void MenuScene::SceneExit() {
 }
 
 void MenuScene::SceneInput() {
-    if (GetNextScene() == SCENEID::None) m_root->ProcessInput();
+    if (GetNextScene() == SCENE_NONE) m_root->ProcessInput();
 }
 
 void MenuScene::SceneFrame(double dt) {
@@ -40,9 +40,9 @@ void MenuScene::SceneFrame(double dt) {
 }
 
 void MenuScene::SceneRender() {
-    m_renderer.SetTransform(TransformType::View, g_viewT);
-    m_renderer.SetTransform(TransformType::Projection, g_projT);
-    m_renderer.SetDepthTest(DepthTest::None);
+    m_renderer.SetTransform(TRANSFORM_VIEW, g_viewT);
+    m_renderer.SetTransform(TRANSFORM_PROJECTION, g_projT);
+    m_renderer.SetDepthTest(DEPTHTEST_NONE);
     m_root->RenderAll(m_renderer);
     m_renderer.Render();
 }
@@ -51,7 +51,7 @@ void MenuScene::Simulate(float dt) {
     m_unsimulatedTime += dt;
     while (m_unsimulatedTime >= kSimulationStep) {
         m_unsimulatedTime -= kSimulationStep;
-        SaveState::GetInstance()->AddTime(TimerType::Total, kSimulationStep);
+        SaveState::GetInstance()->AddTime(TIMER_TOTAL, kSimulationStep);
         NextFrameTimeScale(1);
         m_root->SimulateAll(GetFrameTimeScale() * kSimulationStep);
         ChangeFrameTimeScale();

@@ -27,7 +27,7 @@ constexpr int kScreenVertices = 16384;
 constexpr double kLongestFrame = 0.25;
 
 VertexBuffer* CreateStreamBuffer(int vertices) {
-    return Graphics::Ref().CreateVertexBuffer(vertices, Vertex::kTraits, BufferUsage::Stream);
+    return Graphics::Ref().CreateVertexBuffer(vertices, Vertex::kTraits, USAGE_STREAM);
 }
 
 void CreateSharedBuffers() {
@@ -66,7 +66,7 @@ void StartScoreMonitor() {
 }  // namespace
 
 SceneDirector::SceneDirector() {
-    AddScene(SCENEID::Menu, std::make_unique<MenuScene>());
+    AddScene(SCENE_MENU, std::make_unique<MenuScene>());
     LoadGameData();
 }
 
@@ -93,8 +93,8 @@ void SceneDirector::SceneEnter() {
     BeginSession();
 
     m_current = nullptr;
-    SetCurrScene(SCENEID::None);
-    SetNextScene(SCENEID::Menu);
+    SetCurrScene(SCENE_NONE);
+    SetNextScene(SCENE_MENU);
 }
 
 void SceneDirector::SceneExit() {
@@ -102,13 +102,13 @@ void SceneDirector::SceneExit() {
 }
 
 void SceneDirector::SceneInput() {
-    if (m_current && GetNextScene() == SCENEID::None) m_current->SceneInput();
+    if (m_current && GetNextScene() == SCENE_NONE) m_current->SceneInput();
 }
 
 void SceneDirector::SceneFrame(double dt) {
     g_scoreMonitor.Update(static_cast<float>(dt));
     RebuildView();
-    if (GetNextScene() != SCENEID::None) {
+    if (GetNextScene() != SCENE_NONE) {
         SwitchScene();
     } else if (m_current) {
         m_current->SceneFrame(dt > kLongestFrame ? 0 : dt);
@@ -142,7 +142,7 @@ void SceneDirector::Resume() {
 void SceneDirector::SwitchScene() {
     SceneExit();
     m_current = GetSceneFromId(GetNextScene());
-    SetNextScene(SCENEID::None);
+    SetNextScene(SCENE_NONE);
     if (!m_current) return;
     m_current->SceneEnter();
     m_current->SceneFrame(0);

@@ -31,7 +31,7 @@ public:
 private:
     struct Entry {
         std::unique_ptr<IScene> scene;
-        SCENEID id = SCENEID::None;
+        SCENEID id = SCENE_NONE;
     };
 
     void SwitchScene();

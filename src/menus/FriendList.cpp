@@ -91,9 +91,9 @@ bool FriendList::ProcessMessage(const InputMessage& message) {
         return true;
     }
 
-    if (message.type == InputMessageType::Press) {
+    if (message.type == MSG_PRESS) {
         m_rowPressed = IsActionRowAt(message.GetWorldPos().y);
-    } else if (message.type == InputMessageType::Release) {
+    } else if (message.type == MSG_RELEASE) {
         m_rowPressed = false;
     }
     return ScrollPanel::ProcessMessage(message) || m_rowPressed;

@@ -50,7 +50,7 @@ constexpr uint32_t kFriendScoreColor = 0xFF46C9FF;
 
 void SetUpRowText(TextBox& box, VertexBuffer* vb, unsigned format, const TRect<int>& bounds) {
     SetUpText(box, vb, "white_text_38", format, bounds);
-    box.SetShader(Shader::TextureModDiffuse);
+    box.SetShader(SHADER_TEXTURE_MOD_DIFFUSE);
     box.Reserve(kUsualTextLength);
 }
 

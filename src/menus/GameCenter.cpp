@@ -30,7 +30,7 @@ void GameCenter::Initialize(VertexBuffer* vb, const Vec3& shift) {
     m_text.SetFade(0);
     m_text.SetPos(anchor + kTextOffset);
 
-    SetUpSprite(m_background, vb, "gamecenter_bg", kCenter, Shader::DiffuseAlpha);
+    SetUpSprite(m_background, vb, "gamecenter_bg", kCenter, SHADER_DIFFUSE_ALPHA);
     m_background.SetColor(kOpaqueWhite);
     m_background.SetSize(kBackgroundSize);
     m_background.SetPos(anchor);

@@ -89,11 +89,11 @@ void HeroMenu::AddSlot(const HeroData& hero, const AnimationData& frame, float o
     const float x = hero.alt % kColumns != 0 ? kHalfColumnGap : -(frame.width + kHalfColumnGap);
     slot.home = Vec3{x, kListTop + offset, 0} + kSlotOffset;
     slot.locationUnlocked = SaveState::GetInstance()->IsLocationUnlocked(hero.skin);
-    SetUpSprite(slot.face, vb, frame, kTopLeft, Shader::TextureList);
+    SetUpSprite(slot.face, vb, frame, kTopLeft, SHADER_TEXTURE_LIST);
 
     Transform tilt;
     tilt.RotateZ(kPortraitTilt);
-    SetUpSprite(slot.portrait, vb, GetHeroPortrait(&hero), kTopLeft, Shader::TextureList);
+    SetUpSprite(slot.portrait, vb, GetHeroPortrait(&hero), kTopLeft, SHADER_TEXTURE_LIST);
     slot.portrait.SetSize(kPortraitSize);
     slot.portrait.SetTransform(tilt);
 
@@ -104,7 +104,7 @@ void HeroMenu::AddSlot(const HeroData& hero, const AnimationData& frame, float o
               {0, 0, frame.width - kPriceRightMargin, frame.height - kPriceBottomMargin},
               price.GetString());
     slot.price.Reserve(price.GetLength());
-    slot.price.SetShader(Shader::TextureList);
+    slot.price.SetShader(SHADER_TEXTURE_LIST);
     slot.price.SetScale(kPriceScale);
 }
 

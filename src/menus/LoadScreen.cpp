@@ -41,7 +41,7 @@ void StartGame() {
 }  // namespace
 
 int LoadScreen::Initialize(const ResourceScript& script) {
-    SetUpSprite(m_title, VB::pUIVB, "bg_title", kCenter, Shader::TextureOpaque);
+    SetUpSprite(m_title, VB::pUIVB, "bg_title", kCenter, SHADER_TEXTURE_OPAQUE);
     SetUpWipe(m_overlay, VB::pUIVB, "bg_loading");
     m_script = script;
 

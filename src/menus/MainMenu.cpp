@@ -82,7 +82,7 @@ void MainMenu::Initialize(VertexBuffer* vb) {
     m_vb = vb;
     m_screen = GetScreenBounds();
 
-    SetUpSprite(m_backdrop, vb, "bg_title", kCenter, Shader::TextureOpaque);
+    SetUpSprite(m_backdrop, vb, "bg_title", kCenter, SHADER_TEXTURE_OPAQUE);
     SetUpLogo();
     m_card.Initialize(vb);
     SetUpCardButtons();
@@ -132,7 +132,7 @@ void MainMenu::OpenNewSkin() {
 }
 
 void MainMenu::Simulate(float dt) {
-    SaveState::GetInstance()->AddTime(TimerType::Menu, dt);
+    SaveState::GetInstance()->AddTime(TIMER_MENU, dt);
     if (GetInputFocus()) return;
     PulseLogo(dt);
     m_connecting.Simulate(dt);

@@ -64,7 +64,7 @@ bool IsGoodTimeToAskForRating() {
            save.GetStatData()->roundCount >= kRoundsBeforeRateQuestion &&
            save.GetRoundData()->challengesCompleted > 0 &&
            user.ratePopupCount < kMaxRateQuestions &&
-           save.GetTime(TimerType::Play) > user.nextRatePopupTime;
+           save.GetTime(TIMER_PLAY) > user.nextRatePopupTime;
 }
 
 void LogRateEvent(const char* name) {

@@ -50,7 +50,7 @@ Motion MakeSwingIn() {
 }
 
 void SetUpWipe(Sprite& sprite, VertexBuffer* vb, const char* picture) {
-    SetUpSprite(sprite, vb, picture, kCenter, Shader::TextureTransition);
+    SetUpSprite(sprite, vb, picture, kCenter, SHADER_TEXTURE_TRANSITION);
     sprite.SetTexture(kMaskSlot, FindResource<ITexture>("bg_title_x"));
 }
 

@@ -91,7 +91,7 @@ void NewSkinPopup::Open(UIElement* parent) {
     m_screen = GetScreenBounds();
     m_center = {m_screen.Center().x, 0, 0};
     m_backdrop.SetPos(m_center);
-    m_backdrop.SetShader(Shader::TextureOpaque);
+    m_backdrop.SetShader(SHADER_TEXTURE_OPAQUE);
     m_overlay.SetPos(m_center);
     m_title.SetText(GetGameString(L"ChallengeComplete"));
 
@@ -137,7 +137,7 @@ void NewSkinPopup::FadeIn(float dt) {
     if (m_overlayFade <= 1) return;
     // The overlay now hides both the backdrop and the menu.
     m_overlayFade = 1;
-    m_backdrop.SetShader(Shader::Default);
+    m_backdrop.SetShader(SHADER_DEFAULT);
     SetRenderFocus(this);
 
     m_contentFade += dt / kContentFadeSeconds;

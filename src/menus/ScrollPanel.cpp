@@ -62,7 +62,7 @@ void ScrollPanel::SetUpMasks() {
     auto& [above, below] = m_masks;
     SetUpSprite(above, m_vb, "bg_loading", kTopLeft);
     place(above, m_position.y - kMaskHeight);
-    SetUpSprite(below, m_vb, AnimationData(), kTopLeft, Shader::Diffuse);
+    SetUpSprite(below, m_vb, AnimationData(), kTopLeft, SHADER_DIFFUSE);
     place(below, m_position.y + m_size.y);
 }
 
@@ -122,14 +122,14 @@ void ScrollPanel::Simulate(float dt) {
 void ScrollPanel::BeginContent(Renderer& renderer, float backgroundOpacity) {
     m_background.SetOpacity(backgroundOpacity);
     m_background.Render(renderer);
-    renderer.SetDepthTest(DepthTest::ReadWrite);
+    renderer.SetDepthTest(DEPTHTEST_READWRITE);
     for (Sprite& mask : m_masks) mask.Render(renderer);
     // Content that wrote depth would fight with the content that it overlaps.
-    renderer.SetDepthTest(DepthTest::ReadOnly);
+    renderer.SetDepthTest(DEPTHTEST_READONLY);
 }
 
 void ScrollPanel::EndContent(Renderer& renderer) {
-    renderer.SetDepthTest(DepthTest::None);
+    renderer.SetDepthTest(DEPTHTEST_NONE);
 }
 
 void ScrollPanel::RenderFrame(Renderer& renderer, float opacity) {

@@ -149,10 +149,10 @@ std::optional<int> SelectionMenu::FindSlotAt(const Vec3& point) {
 }
 
 void SelectionMenu::TouchSlot(InputMessageType type, int index) {
-    if (type == InputMessageType::Press) {
+    if (type == MSG_PRESS) {
         const bool still = std::abs(m_scroller.GetVelocity()) < kMaxPickSpeed;
         if (!m_pressedSlot && !m_scroller.IsScrolling() && still) m_pressedSlot = index;
-    } else if (type == InputMessageType::Release && m_pressedSlot == index) {
+    } else if (type == MSG_RELEASE && m_pressedSlot == index) {
         m_pressedSlot.reset();
         Pick(index);
     }

@@ -45,10 +45,10 @@ void SkinMenu::BuildSlots() {
         slot.home = {kPictureSize.x / 2, kListTop + kFirstRowMargin + location * kRowSpacing, 0};
         picture.Format("locationselect%d", location);
         SetUpSprite(slot.face, GetVertexBuffer(), picture.GetString(), kTopRight,
-                    Shader::TextureList);
+                    SHADER_TEXTURE_LIST);
         slot.face.SetColor(kOpaqueWhite);
         slot.face.SetSize(kPictureSize);
-        SetUpSprite(slot.frame, GetVertexBuffer(), frame, kTopRight, Shader::TextureList);
+        SetUpSprite(slot.frame, GetVertexBuffer(), frame, kTopRight, SHADER_TEXTURE_LIST);
     }
 }
 

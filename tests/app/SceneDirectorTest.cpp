@@ -11,9 +11,9 @@ namespace {
 
 long StepsInFrame(double dt) {
     const SaveState& save = *SaveState::GetInstance();
-    const double before = save.GetTime(TimerType::Total);
+    const double before = save.GetTime(TIMER_TOTAL);
     GetGameLayer()->SceneFrame(dt);
-    return std::lround((save.GetTime(TimerType::Total) - before) / kSimulationStep);
+    return std::lround((save.GetTime(TIMER_TOTAL) - before) / kSimulationStep);
 }
 
 TEST(SceneDirector, CutsFramesIntoFixedStepsAndSkipsStalls) {
@@ -26,7 +26,7 @@ TEST(SceneDirector, CutsFramesIntoFixedStepsAndSkipsStalls) {
     EXPECT_EQ(StepsInFrame(0.25), 20);
     EXPECT_EQ(StepsInFrame(0.26), 0);
 
-    SetNextScene(SCENEID::Menu);
+    SetNextScene(SCENE_MENU);
     EXPECT_EQ(StepsInFrame(0.1), 0) << "the frame of a switch has no time of its own";
     EXPECT_EQ(StepsInFrame(0.0125), 1);
 }

@@ -37,7 +37,7 @@ TEST(Session, PutsOffTheRateQuestionOnlyForANewPlayer) {
     for (const int bestRampCount : {1, 2}) {
         const FreshGameData data(kSettings);
         SaveState& save = *SaveState::GetInstance();
-        save.SetTimer(TimerType::Play, 100.5);
+        save.SetTimer(TIMER_PLAY, 100.5);
         save.EditStatData([&](StatData& stats) { stats.bestRampCount = bestRampCount; });
 
         BeginSession();

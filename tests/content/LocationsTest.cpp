@@ -16,7 +16,7 @@ protected:
     /// Draws the picture's shape in white, standing on the bottom of the view.
     void DrawShape(const AnimationData& picture) {
         Sprite sprite;
-        SetUpSprite(sprite, m_canvas.Vertices(), picture, kBottomCenter, Shader::DiffuseAlpha);
+        SetUpSprite(sprite, m_canvas.Vertices(), picture, kBottomCenter, SHADER_DIFFUSE_ALPHA);
         sprite.SetColor(0xFFFFFF);
         sprite.SetPos({0, 512, 0});
         m_canvas.Draw(sprite);

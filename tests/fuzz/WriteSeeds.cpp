@@ -81,7 +81,7 @@ std::string SaveSeed() {
     state.Reset();
     state.SetUserData({.cash = 25000, .heroIndex = 3, .locationIndex = 1});
     state.ChallengeComplete(1, 2);
-    state.SetTimer(TimerType::Play, 90);
+    state.SetTimer(TIMER_PLAY, 90);
     MemoryStream file;
     state.Serialize(file);
     return ContentOf(file);

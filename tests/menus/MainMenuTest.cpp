@@ -39,7 +39,7 @@ protected:
         Save().SetUserData({.sessionCount = 4, .ratePopupCount = 4, .nextRatePopupTime = 900});
         Save().SetStatData({.roundCount = 5});
         Save().SetRoundData({.challengesCompleted = 1});
-        Save().SetTimer(TimerType::Play, 900.5);
+        Save().SetTimer(TIMER_PLAY, 900.5);
     }
 
     java::InProcessBackend m_java;
@@ -54,7 +54,7 @@ TEST_F(MainMenuTest, AsksForARatingOnlyWhenEveryConditionHolds) {
         {"refusals", [] { Save().EditUserData([](UserData& user) { ++user.ratePopupCount; }); }},
         {"rounds", [] { Save().SetStatData({.roundCount = 4}); }},
         {"no challenge", [] { Save().SetRoundData({}); }},
-        {"too soon", [] { Save().SetTimer(TimerType::Play, 900); }},
+        {"too soon", [] { Save().SetTimer(TIMER_PLAY, 900); }},
         {"an ad", [this] { m_adState = AdState::Ready; }},
     };
     for (const auto& [name, obstacle] : obstacles) {
@@ -77,7 +77,7 @@ TEST_F(MainMenuTest, WaitsLongerAfterEachRefusal) {
         Play(1);
         const uint32_t next = Save().GetUserData()->nextRatePopupTime;
         EXPECT_EQ(next, Save().GetPlayTimeIn(pause));
-        Save().SetTimer(TimerType::Play, next + 1);
+        Save().SetTimer(TIMER_PLAY, next + 1);
     }
     Visit();
     EXPECT_FALSE(IsAsked());

@@ -39,7 +39,7 @@ protected:
         RebuildView();
         for (int i = 0; i < steps; ++i) m_root.SimulateAll(kSimulationStep);
         m_root.FrameAll();
-        m_canvas.GetRenderer().SetTransform(QLX::TransformType::View, g_viewT);
+        m_canvas.GetRenderer().SetTransform(QLX::TRANSFORM_VIEW, g_viewT);
         m_canvas.Draw([this](QLX::Renderer& renderer) { m_root.RenderAll(renderer); });
     }
 

@@ -47,9 +47,8 @@ void PickLastLocation(Game& game) {
 
 void PrintTotals(const SaveState& save, int airs) {
     std::cout << save.GetStatData()->roundCount << " rounds, " << airs << " airs, "
-              << save.GetTime(TimerType::Play) << " s on the ramp, "
-              << save.GetTime(TimerType::Total) << " s in all, $" << save.GetUserData()->gameCash
-              << " earned\n";
+              << save.GetTime(TIMER_PLAY) << " s on the ramp, " << save.GetTime(TIMER_TOTAL)
+              << " s in all, $" << save.GetUserData()->gameCash << " earned\n";
 }
 
 TEST(Campaign, ANewPlayerCanCompleteEveryChallengeByTouchesAlone) {

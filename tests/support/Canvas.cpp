@@ -30,7 +30,7 @@ struct Canvas::OwnedTexture {
 Canvas::Canvas(int width, int height)
     : m_engine(StartEngine({width, height})),
       m_renderer(kIndices),
-      m_vertices(m_device.CreateVertexBuffer(kVertices, Vertex::kTraits, BufferUsage::Stream)) {
+      m_vertices(m_device.CreateVertexBuffer(kVertices, Vertex::kTraits, USAGE_STREAM)) {
     if (!m_device.Initialize()) throw std::runtime_error("the shaders did not load");
     SetDisplaySize(width, height);
     UsePixelCamera();
@@ -42,8 +42,8 @@ void Canvas::UsePixelCamera() {
     Transform projection;
     projection.Scale({2.0f / GetDisplayWidth(), -2.0f / GetDisplayHeight(), 0.001f});
     projection.SetTranslation({-1, 1, 0});
-    m_renderer.SetTransform(TransformType::View, {});
-    m_renderer.SetTransform(TransformType::Projection, projection);
+    m_renderer.SetTransform(TRANSFORM_VIEW, {});
+    m_renderer.SetTransform(TRANSFORM_PROJECTION, projection);
 }
 
 void Canvas::UseGameCamera() {
@@ -56,8 +56,8 @@ void Canvas::UseGameCamera() {
     Transform projection;
     projection.PerspectiveLH(-halfWidth, halfWidth, halfHeight, -halfHeight, kFocalLength, 160,
                              2000);
-    m_renderer.SetTransform(TransformType::View, view);
-    m_renderer.SetTransform(TransformType::Projection, projection);
+    m_renderer.SetTransform(TRANSFORM_VIEW, view);
+    m_renderer.SetTransform(TRANSFORM_PROJECTION, projection);
 }
 
 void Canvas::Draw(const std::function<void(Renderer&)>& record) {

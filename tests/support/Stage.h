@@ -27,8 +27,8 @@ protected:
     Stage() {
         ResetCamera();
         RebuildView();
-        m_canvas.GetRenderer().SetTransform(QLX::TransformType::View, g_viewT);
-        m_canvas.GetRenderer().SetTransform(QLX::TransformType::Projection, g_projT);
+        m_canvas.GetRenderer().SetTransform(QLX::TRANSFORM_VIEW, g_viewT);
+        m_canvas.GetRenderer().SetTransform(QLX::TRANSFORM_PROJECTION, g_projT);
     }
     ~Stage() override { QLX::Resources::GetInstance()->Purge(); }
 

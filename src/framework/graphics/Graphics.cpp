@@ -22,18 +22,18 @@ static_assert(kTextureUnits <= engine::gl::kTextureUnits);
 
 Graphics* g_device = nullptr;
 
-GLenum GlPrimitive(PrimitiveType type) {
+GLenum GlPrimitive(PRIMITIVETYPE type) {
     switch (type) {
-        case PrimitiveType::LineList: return GL_LINES;
-        case PrimitiveType::LineStrip: return GL_LINE_STRIP;
-        case PrimitiveType::TriangleList: return GL_TRIANGLES;
-        case PrimitiveType::TriangleStrip: return GL_TRIANGLE_STRIP;
-        case PrimitiveType::TriangleFan: return GL_TRIANGLE_FAN;
+        case PT_LINELIST: return GL_LINES;
+        case PT_LINESTRIP: return GL_LINE_STRIP;
+        case PT_TRIANGLELIST: return GL_TRIANGLES;
+        case PT_TRIANGLESTRIP: return GL_TRIANGLE_STRIP;
+        case PT_TRIANGLEFAN: return GL_TRIANGLE_FAN;
         default: return GL_POINTS;
     }
 }
 
-void DrawElements(PrimitiveType type, int elementSize, int firstIndex, int indexCount) {
+void DrawElements(PRIMITIVETYPE type, int elementSize, int firstIndex, int indexCount) {
     const GLenum indexType = elementSize == sizeof(uint16_t) ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
     // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an offset in place of a pointer.
     const auto* offset = reinterpret_cast<const void*>(intptr_t{firstIndex} * elementSize);
@@ -111,12 +111,12 @@ void Graphics::SetIndexBuffer(IndexBuffer* buffer) {
     m_dirty |= kDirtyIndexBuffer;
 }
 
-void Graphics::SetTransform(TransformType type, const Transform& transform) {
+void Graphics::SetTransform(TRANSFORMTYPE type, const Transform& transform) {
     m_transforms[static_cast<size_t>(type)] = transform;
     m_dirty |= kDirtyTransform;
 }
 
-void Graphics::SetDepthTest(DepthTest depthTest) {
+void Graphics::SetDepthTest(DEPTHTEST depthTest) {
     m_bindings.depthTest = depthTest;
     m_dirty |= kDirtyDepth;
 }
@@ -130,12 +130,12 @@ void Graphics::Begin() {
     m_dirty = kDirtyAll;
 }
 
-void Graphics::DrawPrimitive(PrimitiveType type, int count, int start) {
+void Graphics::DrawPrimitive(PRIMITIVETYPE type, int count, int start) {
     glDrawArrays(GlPrimitive(type), start, count);
     CountPrimitives(count);
 }
 
-void Graphics::DrawPrimitive(PrimitiveType type, int primitiveCount, int firstIndex,
+void Graphics::DrawPrimitive(PRIMITIVETYPE type, int primitiveCount, int firstIndex,
                              int indexCount) {
     const auto& [shader, vertices, indices, textures, depthTest] = m_bindings;
     if (!vertices || !indices || !indices->IsReady() || !shader || !m_shaderStates) return;
@@ -175,15 +175,15 @@ void Graphics::GetScreenPixels(int x, int y, int width, int height, void* out) {
     }
 }
 
-VertexBuffer* Graphics::CreateVertexBuffer(int count, const VertexTraits& traits, BufferUsage usage,
-                                           BufferPool /*pool*/) {
+VertexBuffer* Graphics::CreateVertexBuffer(int count, const VertexTraits& traits, BUFFERUSAGE usage,
+                                           BUFFERPOOL /*pool*/) {
     VertexBuffer* buffer = m_vertexBuffers.Push(std::make_unique<VertexBufferGx>()).get();
     buffer->Create(count, traits, usage);
     return buffer;
 }
 
-IndexBuffer* Graphics::CreateIndexBuffer(int count, int elementSize, BufferUsage /*usage*/,
-                                         BufferPool /*pool*/) {
+IndexBuffer* Graphics::CreateIndexBuffer(int count, int elementSize, BUFFERUSAGE /*usage*/,
+                                         BUFFERPOOL /*pool*/) {
     IndexBuffer* buffer = m_indexBuffers.Push(std::make_unique<IndexBuffer>()).get();
     buffer->Create(count, elementSize);
     return buffer;
@@ -233,12 +233,12 @@ void Graphics::ApplyShader(Shader shader) {
     engine::Program& program = m_shaderStates->GetProgram(shader);
     if (m_dirty & (kDirtyShader | kDirtyUniforms)) m_uniforms.Bind(program);
 
-    const engine::ScopedProjection projection(ToMatrix(GetTransform(TransformType::Projection)));
-    program.Apply(ToMatrix(GetTransform(TransformType::World) * GetTransform(TransformType::View)));
+    const engine::ScopedProjection projection(ToMatrix(GetTransform(TRANSFORM_PROJECTION)));
+    program.Apply(ToMatrix(GetTransform(TRANSFORM_WORLD) * GetTransform(TRANSFORM_VIEW)));
     engine::gl::Apply(ShaderStates::GetRenderState(shader, m_bindings.depthTest));
 }
 
-const Transform& Graphics::GetTransform(TransformType type) const {
+const Transform& Graphics::GetTransform(TRANSFORMTYPE type) const {
     return m_transforms[static_cast<size_t>(type)];
 }
 

@@ -54,28 +54,27 @@ public:
     void SetTexture(int unit, ITexture* texture);
     void SetVertexBuffer(VertexBuffer* buffer);
     void SetIndexBuffer(IndexBuffer* buffer);
-    void SetTransform(TransformType type, const Transform& transform);
-    void SetDepthTest(DepthTest depthTest);
+    void SetTransform(TRANSFORMTYPE type, const Transform& transform);
+    void SetDepthTest(DEPTHTEST depthTest);
     void SetUniforms(const UniformData& uniforms);
     /// Makes the next draw apply all state, changed or not.
     void Begin();
 
     /// Draws `count` vertices with the state that the last indexed draw applied.
-    void DrawPrimitive(PrimitiveType type, int count, int start);
+    void DrawPrimitive(PRIMITIVETYPE type, int count, int start);
     /// Does nothing without a shader and both buffers.
-    void DrawPrimitive(PrimitiveType type, int primitiveCount, int firstIndex, int indexCount);
+    void DrawPrimitive(PRIMITIVETYPE type, int primitiveCount, int firstIndex, int indexCount);
     void ClearDepth(float depth);
     /// Writes the rectangle whose lower left corner is (x, y), counted from the screen's lower
     /// left, to `out`: the top row first, `kScreenPixelSize` bytes a pixel, without padding.
     void GetScreenPixels(int x, int y, int width, int height, void* out);
 
     /// The device owns the buffers, and restores them with itself.
-    VertexBuffer* CreateVertexBuffer(int count, const VertexTraits& traits, BufferUsage usage,
-                                     BufferPool pool = BufferPool::Default);
+    VertexBuffer* CreateVertexBuffer(int count, const VertexTraits& traits, BUFFERUSAGE usage,
+                                     BUFFERPOOL pool = POOL_DEFAULT);
     /// GL is told that indices are static, whatever their usage.
-    IndexBuffer* CreateIndexBuffer(int count, int elementSize,
-                                   BufferUsage usage = BufferUsage::Stream,
-                                   BufferPool pool = BufferPool::Default);
+    IndexBuffer* CreateIndexBuffer(int count, int elementSize, BUFFERUSAGE usage = USAGE_STREAM,
+                                   BUFFERPOOL pool = POOL_DEFAULT);
     void DeleteVertexBuffer(const VertexBuffer* buffer);
     void DeleteIndexBuffer(const IndexBuffer* buffer);
     /// A texture without an image, of size 0 x 0.
@@ -99,14 +98,14 @@ private:
         VertexBuffer* vertexBuffer = nullptr;
         IndexBuffer* indexBuffer = nullptr;
         std::array<ITexture*, kTextureUnits> textures{};
-        DepthTest depthTest = DepthTest::None;
+        DEPTHTEST depthTest = DEPTHTEST_NONE;
     };
 
     void ForgetTexture(const ITexture* texture) override;
     bool CreateShaders();
     void BindTextures();
     void ApplyShader(Shader shader);
-    const Transform& GetTransform(TransformType type) const;
+    const Transform& GetTransform(TRANSFORMTYPE type) const;
 
     Array<std::unique_ptr<VertexBuffer>> m_vertexBuffers;
     Array<std::unique_ptr<IndexBuffer>> m_indexBuffers;

@@ -39,7 +39,7 @@ protected:
     VertexRange m_range;
     AnimationData m_animation;
     Transform m_transform;
-    Shader m_shader = Shader::Default;
+    Shader m_shader = SHADER_DEFAULT;
     int m_frame = 0;
 };
 

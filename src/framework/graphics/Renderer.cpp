@@ -51,7 +51,7 @@ Renderer::~Renderer() {
     Graphics::Ref().DeleteIndexBuffer(m_longIndices.buffer);
 }
 
-void Renderer::SetTransform(TransformType type, const Transform& transform) {
+void Renderer::SetTransform(TRANSFORMTYPE type, const Transform& transform) {
     const auto slot = static_cast<size_t>(type);
     m_transforms[slot] = transform;
     if (!m_current || !SameBytes(m_current->transforms[slot], transform)) m_transformChanged = true;
@@ -62,7 +62,7 @@ bool Renderer::SetUniform(const char* name, const UniformData::Value& value) {
     return m_material.uniforms.SetUniform(name, value);
 }
 
-const Transform& Renderer::GetTransform(TransformType type) const {
+const Transform& Renderer::GetTransform(TRANSFORMTYPE type) const {
     return m_transforms[static_cast<size_t>(type)];
 }
 
@@ -162,7 +162,7 @@ void Renderer::ForgetTexture(const ITexture* texture) {
 /// Returns where the indices of that many triangles go, with `m_current` ready to count them.
 Renderer::IndexTarget* Renderer::PrepareRenderData(int triangles) {
     const VertexBuffer* vertices = m_material.vertexBuffer;
-    if (triangles <= 0 || !vertices || m_material.shader == Shader::Default) return nullptr;
+    if (triangles <= 0 || !vertices || m_material.shader == SHADER_DEFAULT) return nullptr;
 
     IndexTarget& target =
         vertices->GetCount() > kMostVerticesForShortIndices ? m_longIndices : m_shortIndices;
@@ -217,9 +217,9 @@ void Renderer::Draw(const RenderData& record) {
         device.SetTexture(unit, material.textures[unit]);
     }
     for (int slot = 0; slot < kTransformTypes; ++slot) {
-        device.SetTransform(static_cast<TransformType>(slot), record.transforms[slot]);
+        device.SetTransform(static_cast<TRANSFORMTYPE>(slot), record.transforms[slot]);
     }
-    device.DrawPrimitive(PrimitiveType::TriangleList, record.primitiveCount, record.firstIndex,
+    device.DrawPrimitive(PT_TRIANGLELIST, record.primitiveCount, record.firstIndex,
                          kTriangleCorners * record.primitiveCount);
 }
 

@@ -23,8 +23,8 @@ public:
     struct Material {
         VertexBuffer* vertexBuffer = nullptr;
         std::array<ITexture*, kTextureUnits> textures{};
-        Shader shader = Shader::Default;
-        DepthTest depthTest = DepthTest::None;
+        Shader shader = SHADER_DEFAULT;
+        DEPTHTEST depthTest = DEPTHTEST_NONE;
         UniformData uniforms;
 
         bool operator==(const Material&) const = default;
@@ -46,16 +46,16 @@ public:
     void SetVertexBuffer(VertexBuffer* buffer) { Set(m_material.vertexBuffer, buffer); }
     void SetTexture(int unit, ITexture* texture) { Set(m_material.textures[unit], texture); }
     void SetShader(Shader shader) { Set(m_material.shader, shader); }
-    void SetDepthTest(DepthTest depthTest) { Set(m_material.depthTest, depthTest); }
-    void SetTransform(TransformType type, const Transform& transform);
+    void SetDepthTest(DEPTHTEST depthTest) { Set(m_material.depthTest, depthTest); }
+    void SetTransform(TRANSFORMTYPE type, const Transform& transform);
     /// See `UniformData::SetUniform`.
     bool SetUniform(const char* name, const UniformData::Value& value);
     /// How many of the last records a new one may be moved back over, to follow one of the same
     /// material. Above 1, things are no longer drawn in the order of their addition.
     void SetBatchDepth(int depth) { m_batchDepth = depth; }
 
-    const Transform& GetTransform(TransformType type) const;
-    DepthTest GetDepthTest() const { return m_material.depthTest; }
+    const Transform& GetTransform(TRANSFORMTYPE type) const;
+    DEPTHTEST GetDepthTest() const { return m_material.depthTest; }
     const UniformData& GetUniforms() const { return m_material.uniforms; }
 
     // Vertices are numbered in the whole vertex buffer. An addition is dropped when there is no

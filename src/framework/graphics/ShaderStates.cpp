@@ -30,25 +30,25 @@ struct ShaderState {
 };
 
 constexpr std::array<ShaderState, kShaderCount> kStates = {{
-    {Shader::Default, "texture.frag"},
-    {Shader::Texture, "texture.frag"},
-    {Shader::TextureAdditive, "texture.frag", Blending::Additive},
-    {Shader::TextureOpaque, "textureopaque.frag", Blending::Off},
-    {Shader::TextureAlpha, "texturealpha.frag"},
-    {Shader::TextureLit, "texturelit.frag"},
-    {Shader::TextureList, "texturelist.frag"},
-    {Shader::DiffuseAlpha, "diffusealpha.frag"},
-    {Shader::DiffuseAlphaAdditive, "diffusealpha.frag", Blending::Additive},
-    {Shader::Diffuse, "diffuse.frag"},
-    {Shader::DiffuseAdditive, "diffuse.frag", Blending::Additive},
-    {Shader::DiffuseOpaque, "diffuse.frag", Blending::Off},
-    {Shader::TextureAddTexture, "textureaddtexture.frag"},
-    {Shader::TextureAddDiffuse, "textureadddiffuse.frag"},
-    {Shader::TextureModTexture, "texturemodtexture.frag"},
-    {Shader::TextureModDiffuse, "texturemoddiffuse.frag"},
-    {Shader::TextureModTextureAdditive, "texturemodtexture.frag", Blending::Additive},
-    {Shader::TextureModDiffuseAdditive, "texturemoddiffuse.frag", Blending::Additive},
-    {Shader::TextureTransition, "texturetransition.frag"},
+    {SHADER_DEFAULT, "texture.frag"},
+    {SHADER_TEXTURE, "texture.frag"},
+    {SHADER_TEXTURE_ADDITIVE, "texture.frag", Blending::Additive},
+    {SHADER_TEXTURE_OPAQUE, "textureopaque.frag", Blending::Off},
+    {SHADER_TEXTURE_ALPHA, "texturealpha.frag"},
+    {SHADER_TEXTURE_LIT, "texturelit.frag"},
+    {SHADER_TEXTURE_LIST, "texturelist.frag"},
+    {SHADER_DIFFUSE_ALPHA, "diffusealpha.frag"},
+    {SHADER_DIFFUSE_ALPHA_ADDITIVE, "diffusealpha.frag", Blending::Additive},
+    {SHADER_DIFFUSE, "diffuse.frag"},
+    {SHADER_DIFFUSE_ADDITIVE, "diffuse.frag", Blending::Additive},
+    {SHADER_DIFFUSE_OPAQUE, "diffuse.frag", Blending::Off},
+    {SHADER_TEXTURE_ADD_TEXTURE, "textureaddtexture.frag"},
+    {SHADER_TEXTURE_ADD_DIFFUSE, "textureadddiffuse.frag"},
+    {SHADER_TEXTURE_MOD_TEXTURE, "texturemodtexture.frag"},
+    {SHADER_TEXTURE_MOD_DIFFUSE, "texturemoddiffuse.frag"},
+    {SHADER_TEXTURE_MOD_TEXTURE_ADDITIVE, "texturemodtexture.frag", Blending::Additive},
+    {SHADER_TEXTURE_MOD_DIFFUSE_ADDITIVE, "texturemoddiffuse.frag", Blending::Additive},
+    {SHADER_TEXTURE_TRANSITION, "texturetransition.frag"},
 }};
 
 constexpr bool StatesAreSound() {
@@ -77,7 +77,7 @@ engine::Program& ShaderStates::GetProgram(Shader shader) {
     return m_programs[StateOf(shader).program];
 }
 
-engine::gl::RenderState ShaderStates::GetRenderState(Shader shader, DepthTest depthTest) {
+engine::gl::RenderState ShaderStates::GetRenderState(Shader shader, DEPTHTEST depthTest) {
     const Blending blending = StateOf(shader).blending;
     const GLenum destination = blending == Blending::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA;
     // Without the test GL writes no depth either, whatever the write flag says.
@@ -86,8 +86,8 @@ engine::gl::RenderState ShaderStates::GetRenderState(Shader shader, DepthTest de
             .blending = blending != Blending::Off,
             .sourceFactor = GL_SRC_ALPHA,
             .destinationFactor = destination,
-            .depthTest = depthTest != DepthTest::None,
-            .depthWrite = depthTest != DepthTest::ReadOnly,
+            .depthTest = depthTest != DEPTHTEST_NONE,
+            .depthWrite = depthTest != DEPTHTEST_READONLY,
             .depthFunction = GL_LEQUAL};
 }
 

@@ -17,7 +17,7 @@ public:
     ShaderStates();
 
     engine::Program& GetProgram(Shader shader);
-    static engine::gl::RenderState GetRenderState(Shader shader, DepthTest depthTest);
+    static engine::gl::RenderState GetRenderState(Shader shader, DEPTHTEST depthTest);
 
     /// False when a shader file was missing or did not compile.
     bool AreAllLinked() const;

@@ -11,24 +11,24 @@ namespace {
 constexpr int kRowAlignment = 4;
 
 /// Scaled to 0..255, or `absent` when the format lacks the channel.
-int ReadChannel(uint32_t pixel, const PixelFormat& format, PixelFormat::Channel channel,
+int ReadChannel(uint32_t pixel, const PIXELFORMAT& format, PIXELFORMAT::Channel channel,
                 int absent = 0) {
     const uint64_t mask = format.mask[channel];
     return mask == 0 ? absent : static_cast<int>((pixel & mask) * UINT8_MAX / mask);
 }
 
-uint32_t PlaceChannel(int value, const PixelFormat& format, PixelFormat::Channel channel) {
+uint32_t PlaceChannel(int value, const PIXELFORMAT& format, PIXELFORMAT::Channel channel) {
     const uint64_t mask = format.mask[channel];
     return static_cast<uint32_t>(value * mask / UINT8_MAX & mask);
 }
 
-size_t BytesToCopy(const PixelFormat& format) {
+size_t BytesToCopy(const PIXELFORMAT& format) {
     return std::min<size_t>(format.bytesPerPixel, sizeof(uint32_t));
 }
 
 }  // namespace
 
-void Surface::Reformat(int width, int height, const PixelFormat& format) {
+void Surface::Reformat(int width, int height, const PIXELFORMAT& format) {
     m_width = std::max(width, 0);
     m_height = std::max(height, 0);
     m_format = format;
@@ -48,17 +48,17 @@ int Surface::GetStoredRows() const {
 uint32_t Surface::GetColor(int x, int y) const {
     uint32_t pixel = 0;
     std::memcpy(&pixel, GetRow(y) + x * m_format.bytesPerPixel, BytesToCopy(m_format));
-    return PackColor(ReadChannel(pixel, m_format, PixelFormat::kRed),
-                     ReadChannel(pixel, m_format, PixelFormat::kGreen),
-                     ReadChannel(pixel, m_format, PixelFormat::kBlue),
-                     ReadChannel(pixel, m_format, PixelFormat::kAlpha, UINT8_MAX));
+    return PackColor(ReadChannel(pixel, m_format, PIXELFORMAT::kRed),
+                     ReadChannel(pixel, m_format, PIXELFORMAT::kGreen),
+                     ReadChannel(pixel, m_format, PIXELFORMAT::kBlue),
+                     ReadChannel(pixel, m_format, PIXELFORMAT::kAlpha, UINT8_MAX));
 }
 
 void Surface::SetColor(int x, int y, uint32_t color) {
-    const uint32_t pixel = PlaceChannel(RedOf(color), m_format, PixelFormat::kRed) |
-                           PlaceChannel(GreenOf(color), m_format, PixelFormat::kGreen) |
-                           PlaceChannel(BlueOf(color), m_format, PixelFormat::kBlue) |
-                           PlaceChannel(AlphaOf(color), m_format, PixelFormat::kAlpha);
+    const uint32_t pixel = PlaceChannel(RedOf(color), m_format, PIXELFORMAT::kRed) |
+                           PlaceChannel(GreenOf(color), m_format, PIXELFORMAT::kGreen) |
+                           PlaceChannel(BlueOf(color), m_format, PIXELFORMAT::kBlue) |
+                           PlaceChannel(AlphaOf(color), m_format, PIXELFORMAT::kAlpha);
     std::memcpy(GetRow(y) + x * m_format.bytesPerPixel, &pixel, BytesToCopy(m_format));
 }
 

@@ -13,12 +13,12 @@ namespace QLX {
 class Surface : public IResource {
 public:
     Surface() = default;
-    Surface(int width, int height, const PixelFormat& format) { Reformat(width, height, format); }
+    Surface(int width, int height, const PIXELFORMAT& format) { Reformat(width, height, format); }
     explicit Surface(const ResourceParams& params) : IResource(params) {}
 
     /// The bytes stay where they are, as far as they fit; they are not rearranged.
-    void Reformat(int width, int height, const PixelFormat& format);
-    void Reformat(const PixelFormat& format) { Reformat(m_width, m_height, format); }
+    void Reformat(int width, int height, const PIXELFORMAT& format);
+    void Reformat(const PIXELFORMAT& format) { Reformat(m_width, m_height, format); }
     void Reformat(int width, int height) { Reformat(width, height, m_format); }
     /// Resizes only the block, to that many 32-bit words.
     void Reformat(int words);
@@ -27,7 +27,7 @@ public:
     int GetHeight() const { return m_height; }
     /// The bytes from one row to the next.
     int GetPitch() const { return m_pitch; }
-    const PixelFormat& GetFormat() const { return m_format; }
+    const PIXELFORMAT& GetFormat() const { return m_format; }
     /// The height, unless the block was made too short for it.
     int GetStoredRows() const;
 
@@ -45,7 +45,7 @@ public:
 
 private:
     Array<uint8_t> m_pixels;
-    PixelFormat m_format;
+    PIXELFORMAT m_format;
     int m_pitch = 0;
     int m_width = 0;
     int m_height = 0;

@@ -26,7 +26,7 @@ public:
     uint32_t GetId() const override { return m_texture.Name(); }
     void Bind(int unit) override { m_texture.Bind(unit); }
 
-    const PixelFormat& GetFormat() const { return kFormatARGB32; }
+    const PIXELFORMAT& GetFormat() const { return kFormatARGB32; }
 
 private:
     engine::GpuTexture m_texture;

@@ -18,7 +18,7 @@ void VertexBuffer::NextFrame() {
     m_streamMark = 0;
 }
 
-void VertexBuffer::Allocate(int count, const VertexTraits& traits, BufferUsage usage) {
+void VertexBuffer::Allocate(int count, const VertexTraits& traits, BUFFERUSAGE usage) {
     m_traits = traits;
     m_usage = usage;
     m_count = std::max(count, 0);

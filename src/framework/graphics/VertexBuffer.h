@@ -21,7 +21,7 @@ public:
     VertexBuffer& operator=(const VertexBuffer&) = delete;
 
     /// All vertices start as zeros.
-    virtual void Create(int count, const VertexTraits& traits, BufferUsage usage) = 0;
+    virtual void Create(int count, const VertexTraits& traits, BUFFERUSAGE usage) = 0;
     /// Gives up the GL objects and every range; the vertices stay.
     virtual void Invalidate() = 0;
     /// Makes the GL objects anew from the vertices.
@@ -48,13 +48,13 @@ public:
     bool IsMapValid(uint32_t generation) const { return generation == m_generation; }
 
     const VertexTraits& GetTraits() const { return m_traits; }
-    BufferUsage GetUsage() const { return m_usage; }
+    BUFFERUSAGE GetUsage() const { return m_usage; }
     int GetCount() const { return m_count; }
 
 protected:
     VertexBuffer() = default;
 
-    void Allocate(int count, const VertexTraits& traits, BufferUsage usage);
+    void Allocate(int count, const VertexTraits& traits, BUFFERUSAGE usage);
     BufferData& GetData() { return m_data; }
 
 private:
@@ -76,7 +76,7 @@ private:
     void MergeWithNextIfFree(int block);
 
     VertexTraits m_traits;
-    BufferUsage m_usage = BufferUsage::Dynamic;
+    BUFFERUSAGE m_usage = USAGE_DYNAMIC;
     BufferData m_data;
     int m_count = 0;
     int m_streamMark = 0;

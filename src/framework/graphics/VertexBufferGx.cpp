@@ -3,9 +3,9 @@
 namespace QLX {
 namespace {
 
-GLenum UsageHint(BufferUsage usage) {
-    if (usage == BufferUsage::Static) return GL_STATIC_DRAW;
-    return usage == BufferUsage::Dynamic ? GL_DYNAMIC_DRAW : GL_STREAM_DRAW;
+GLenum UsageHint(BUFFERUSAGE usage) {
+    if (usage == USAGE_STATIC) return GL_STATIC_DRAW;
+    return usage == USAGE_DYNAMIC ? GL_DYNAMIC_DRAW : GL_STREAM_DRAW;
 }
 
 engine::Attribute AttributeOf(VertexElement element) {
@@ -40,7 +40,7 @@ engine::VertexInputs InputsOf(const VertexTraits& traits) {
 
 }  // namespace
 
-void VertexBufferGx::Create(int count, const VertexTraits& traits, BufferUsage usage) {
+void VertexBufferGx::Create(int count, const VertexTraits& traits, BUFFERUSAGE usage) {
     Allocate(count, traits, usage);
     m_inputs = InputsOf(traits);
     Restore();

@@ -8,7 +8,7 @@ namespace QLX {
 /// A vertex buffer over the engine's buffer object.
 class VertexBufferGx final : public VertexBuffer {
 public:
-    void Create(int count, const VertexTraits& traits, BufferUsage usage) override;
+    void Create(int count, const VertexTraits& traits, BUFFERUSAGE usage) override;
     void Invalidate() override;
     void Restore() override;
     void Bind() override;

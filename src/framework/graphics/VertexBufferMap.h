@@ -33,7 +33,7 @@ public:
     void Reserve(VertexBuffer& buffer, int count) {
         Release();
         if (count <= 0) return;
-        const bool pooled = buffer.GetUsage() != BufferUsage::Stream;
+        const bool pooled = buffer.GetUsage() != USAGE_STREAM;
         const int first = pooled ? buffer.TakeFromPool(count) : buffer.TakeFromStream(count);
         if (first < 0) return;
         m_range = {&buffer, first, count, buffer.m_generation, pooled};

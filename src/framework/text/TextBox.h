@@ -137,7 +137,7 @@ private:
 
     struct GlyphMaterial {
         ITexture* texture = nullptr;
-        Shader shader = Shader::Default;
+        Shader shader = SHADER_DEFAULT;
 
         bool operator==(const GlyphMaterial&) const = default;
     };
@@ -163,7 +163,7 @@ private:
     void RemoveText(int first, int count);
 
     Transform m_transform;
-    Shader m_shader = Shader::Texture;
+    Shader m_shader = SHADER_TEXTURE;
     uint32_t m_textColor = kOpaqueWhite;
     float m_fade = 1;
     float m_scale = 1;

@@ -95,7 +95,7 @@ private:
         Write(quad, area.Scaled(m_box.m_scale), VertexColor::WithOpacity(color, m_box.m_fade),
               {{glyph.uMin, glyph.vMin}, {glyph.uMax, glyph.vMax}});
         m_box.m_glyphMaterials.Push(
-            {glyph.texture, isHighlighted ? Shader::DiffuseAlpha : m_box.m_shader});
+            {glyph.texture, isHighlighted ? SHADER_DIFFUSE_ALPHA : m_box.m_shader});
     }
 
     void PaintHighlight(float width) {
@@ -164,7 +164,7 @@ std::span<Vertex> TextBox::QuadList::Add() {
 
 void TextBox::QuadList::RenderUntextured(Renderer& renderer) const {
     if (count == 0) return;
-    renderer.SetShader(Shader::Diffuse);
+    renderer.SetShader(SHADER_DIFFUSE);
     renderer.AddQuads(range.GetFirst(), count);
 }
 

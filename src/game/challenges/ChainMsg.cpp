@@ -34,7 +34,7 @@ constexpr float kStrikeSeconds = 0.2f;
 
 void SetUpLinkText(TextBox& box, VertexBuffer* vb, const wchar_t* text) {
     SetUpText(box, vb, "white_text_38", TEXT_HCENTER | TEXT_VCENTER, kTextBounds, text);
-    box.SetShader(Shader::TextureModDiffuse);
+    box.SetShader(SHADER_TEXTURE_MOD_DIFFUSE);
     box.Reserve(box.GetText().GetLength());
 }
 

@@ -132,5 +132,5 @@ double SaveState::GetTime(TimerType timer) const {
 
 uint32_t SaveState::GetPlayTimeIn(double seconds) const {
     constexpr double kLatest = std::numeric_limits<uint32_t>::max();
-    return static_cast<uint32_t>(std::clamp(GetTime(TimerType::Play) + seconds, 0.0, kLatest));
+    return static_cast<uint32_t>(std::clamp(GetTime(TIMER_PLAY) + seconds, 0.0, kLatest));
 }

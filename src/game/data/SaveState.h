@@ -12,7 +12,7 @@ namespace QLX {
 class IIOStream;
 }
 
-enum class TimerType { Total, Menu, Play };
+enum TimerType : int { TIMER_TOTAL, TIMER_MENU, TIMER_PLAY };
 
 /// The player's record while the game runs. It belongs to the GL thread; `SaveGameData` makes a
 /// change outlast the process.

@@ -27,7 +27,7 @@ void Burst::Start(const Sprite& rider, float delay) {
     m_sprite = rider;
     m_sprite.SetOrigin({rider.GetOrigin().x, kCenterY});
     m_sprite.SetPos(rider.GetPos() + originShift * rider.GetTransform().GetRow(1));
-    m_sprite.SetShader(Shader::DiffuseAlpha);
+    m_sprite.SetShader(SHADER_DIFFUSE_ALPHA);
     m_sprite.SetColor(kWhite);
     m_sprite.SetScale({1, 1});
     m_clock = -delay;

@@ -47,7 +47,7 @@ void Fever::Initialize(VertexBuffer* vb) {
     for (int i = 0; i < corners.GetCount(); ++i) {
         const AnimationData glyph = GetGlyphAnim(word.GetFont(), word.GetText()[i]);
         Letter& letter = m_letters[i];
-        SetUpSprite(letter.sprite, vb, glyph, kCenter, Shader::TextureModDiffuse);
+        SetUpSprite(letter.sprite, vb, glyph, kCenter, SHADER_TEXTURE_MOD_DIFFUSE);
         letter.sprite.SetColor(kOpaqueWhite);
         letter.offset = Vec3{glyph.width / 2.0f, glyph.height / 2.0f, 0} + corners[i] * kWordScale;
     }

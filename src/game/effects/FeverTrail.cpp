@@ -46,7 +46,7 @@ uint32_t DrawColor(const FeverTrail::Rider& rider, float t) {
 
 void FeverTrail::Initialize(VertexBuffer* vb) {
     m_particles.Initialize(vb, kParticleCount, "streak_particle",
-                           Shader::TextureModDiffuseAdditive);
+                           SHADER_TEXTURE_MOD_DIFFUSE_ADDITIVE);
     Restart();
 }
 

@@ -48,7 +48,7 @@ Vec3 DrawVelocity(const Transform& aim, float side) {
 }  // namespace
 
 void GrindSparks::Initialize(VertexBuffer* vb) {
-    m_particles.Initialize(vb, kParticleCount, "spark_particle", Shader::TextureAdditive);
+    m_particles.Initialize(vb, kParticleCount, "spark_particle", SHADER_TEXTURE_ADDITIVE);
     StopEmitting();
 }
 

@@ -136,7 +136,7 @@ void Overlay::Render(Renderer& renderer) {
     renderer.SetTexture(0, m_picture.texture);
     renderer.SetVertexBuffer(m_range.GetBuffer());
     // The second pass makes the lit cells glow.
-    for (const Shader shader : {Shader::TextureModDiffuse, Shader::TextureModDiffuseAdditive}) {
+    for (const Shader shader : {SHADER_TEXTURE_MOD_DIFFUSE, SHADER_TEXTURE_MOD_DIFFUSE_ADDITIVE}) {
         renderer.SetShader(shader);
         renderer.AddQuads(m_range.GetFirst(), kCellCount);
     }

@@ -84,7 +84,7 @@ bool GameUI::ProcessMessage(const InputMessage& message) {
         OpenPauseMenu();
         return true;
     }
-    if (IsPlayable() && !IsGamePaused() && message.type == InputMessageType::Press) m_skater.Tap();
+    if (IsPlayable() && !IsGamePaused() && message.type == MSG_PRESS) m_skater.Tap();
     return false;
 }
 
@@ -113,7 +113,7 @@ void GameUI::Simulate(float dt) {
     if (const auto trick = m_caption.Announce(m_skater)) m_challenges.Match(*trick);
 
     if (IsPlayable() && !GetInputFocus()) {
-        SaveState::GetInstance()->AddTime(TimerType::Play, dt);
+        SaveState::GetInstance()->AddTime(TIMER_PLAY, dt);
         m_roundTime += dt;
         if (m_skater.IsDead()) BeginExit();
     }

@@ -13,10 +13,10 @@ constexpr float kChainsAboveBottom = 140;
 }  // namespace
 
 void GameUI::Render(Renderer& renderer) {
-    const Transform screenView = renderer.GetTransform(TransformType::View);
-    renderer.SetTransform(TransformType::View, m_camera.GetView());
+    const Transform screenView = renderer.GetTransform(TRANSFORM_VIEW);
+    renderer.SetTransform(TRANSFORM_VIEW, m_camera.GetView());
     RenderWorld(renderer);
-    renderer.SetTransform(TransformType::View, screenView);
+    renderer.SetTransform(TRANSFORM_VIEW, screenView);
 
     m_challenges.Render(renderer, {0, m_screen.max.y - kChainsAboveBottom, 0});
     if (!m_tutorial.IsOpen()) m_hud.Render(renderer, m_roundTime);

@@ -77,10 +77,10 @@ void Hud::SetNumber(TextBox& box, int number) {
 void Hud::RenderScore(Renderer& renderer, float roundTime) {
     SetNumber(m_score, GetShownScore());
     if (g_420stage == EggStage::Running) {
-        m_score.SetShader(Shader::TextureModDiffuse);
+        m_score.SetShader(SHADER_TEXTURE_MOD_DIFFUSE);
         m_score.SetScale(kEggScale + kEggThrob * std::sin(kEggThrobRate * roundTime));
     } else {
-        m_score.SetShader(Shader::Texture);
+        m_score.SetShader(SHADER_TEXTURE);
         m_score.SetScale(kScoreScale);
     }
     m_score.Render(renderer);

@@ -59,10 +59,10 @@ void ReplayInset::Render(Renderer& renderer, ShareView& view) {
     m_frame.SetScale({scale, scale});
     m_frame.Render(renderer);
 
-    renderer.SetDepthTest(DepthTest::ReadWrite);
+    renderer.SetDepthTest(DEPTHTEST_READWRITE);
     RenderMask(renderer, kSide * scale);
     RenderScene(renderer, view, kSide * scale);
-    renderer.SetDepthTest(DepthTest::None);
+    renderer.SetDepthTest(DEPTHTEST_NONE);
 }
 
 void ReplayInset::RenderMask(Renderer& renderer, float side) {
@@ -74,22 +74,22 @@ void ReplayInset::RenderMask(Renderer& renderer, float side) {
         *next++ = MaskCorner(kInsetCenter, {side, side}, sign);
     }
     renderer.SetVertexBuffer(m_mask.GetBuffer());
-    renderer.SetShader(Shader::Diffuse);
+    renderer.SetShader(SHADER_DIFFUSE);
     renderer.AddList(m_mask.GetFirst(), kMaskIndices.data(), kMaskTriangles);
 }
 
 void ReplayInset::RenderScene(Renderer& renderer, ShareView& view, float side) const {
-    const Transform outerView = renderer.GetTransform(TransformType::View);
-    const Transform outerProjection = renderer.GetTransform(TransformType::Projection);
+    const Transform outerView = renderer.GetTransform(TRANSFORM_VIEW);
+    const Transform outerProjection = renderer.GetTransform(TRANSFORM_PROJECTION);
 
     const float y = KeepSquareOnScreen(view.GetSkaterPos().y, m_screen.Width() / 2, m_screen);
-    renderer.SetTransform(TransformType::View, GetViewCenteredOn(y, side / m_screen.Width()));
+    renderer.SetTransform(TRANSFORM_VIEW, GetViewCenteredOn(y, side / m_screen.Width()));
     Transform projection;
     CalcPerspective({0, kInsetCenter.y * g_viewT(1, 1)}, kFocalLength, kNearPlane, kFarPlane,
                     projection);
-    renderer.SetTransform(TransformType::Projection, projection);
+    renderer.SetTransform(TRANSFORM_PROJECTION, projection);
     view.RenderView(renderer);
 
-    renderer.SetTransform(TransformType::View, outerView);
-    renderer.SetTransform(TransformType::Projection, outerProjection);
+    renderer.SetTransform(TRANSFORM_VIEW, outerView);
+    renderer.SetTransform(TRANSFORM_PROJECTION, outerProjection);
 }

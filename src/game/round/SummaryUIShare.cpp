@@ -60,7 +60,7 @@ void SummaryUI::SetButtonOpacity(float opacity) {
 
 CString<char> SummaryUI::FilmReplay() {
     Renderer renderer(kIndicesPerFrame);
-    renderer.SetTransform(TransformType::Projection, g_projT);
+    renderer.SetTransform(TRANSFORM_PROJECTION, g_projT);
     const float halfSide = m_screen.Width() / 2 * GetGrabSide() / GetDisplayWidth();
 
     ShareGif gif(kFrames);
@@ -74,7 +74,7 @@ CString<char> SummaryUI::FilmReplay() {
 
 void SummaryUI::RenderGifFrame(Renderer& renderer, float halfSide) {
     const float y = KeepSquareOnScreen(m_view->GetSkaterPos().y, halfSide, m_screen);
-    renderer.SetTransform(TransformType::View, GetViewCenteredOn(y, 1));
+    renderer.SetTransform(TRANSFORM_VIEW, GetViewCenteredOn(y, 1));
     m_view->RenderView(renderer);
 
     const float top = y - halfSide;

@@ -39,7 +39,7 @@ const CString<wchar_t>& GetTrickName(TrickKind kind, bool back, int spin) {
 void TrickCaption::Initialize(VertexBuffer* vb) {
     SetUpRoundText(m_name, vb, "white_text_38", kNameBounds,
                    TEXT_WRAP | TEXT_HCENTER | TEXT_VCENTER);
-    m_name.SetShader(Shader::TextureModDiffuse);
+    m_name.SetShader(SHADER_TEXTURE_MOD_DIFFUSE);
     SetUpRoundText(m_points, vb, "white_text_38");
     m_text.Reserve(kLongestRoundText);
     SetTextPop(m_pop);

@@ -34,7 +34,7 @@ void Tutorial::Enter(State state) {
 }
 
 bool Tutorial::ProcessMessage(const InputMessage& message) {
-    if (!IsWaitingForPress() || message.type != InputMessageType::Press) return false;
+    if (!IsWaitingForPress() || message.type != MSG_PRESS) return false;
     Enter(State::Closing);
     return true;
 }

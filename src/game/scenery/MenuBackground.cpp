@@ -56,14 +56,14 @@ void MenuBackground::Frame() {
 }
 
 void MenuBackground::Back::Render(Renderer& renderer) {
-    const Transform view = renderer.GetTransform(TransformType::View);
+    const Transform view = renderer.GetTransform(TRANSFORM_VIEW);
     Transform centered = view;
     centered.SetTranslation({0, 0, kFocalLength});
 
-    renderer.SetTransform(TransformType::View, centered);
+    renderer.SetTransform(TRANSFORM_VIEW, centered);
     RenderBackdrop(renderer);
     RenderRamp(renderer);
-    renderer.SetTransform(TransformType::View, view);
+    renderer.SetTransform(TRANSFORM_VIEW, view);
 }
 
 void MenuBackground::Back::RenderBackdrop(Renderer& renderer) {

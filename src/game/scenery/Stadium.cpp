@@ -77,7 +77,7 @@ void Stadium::Initialize(VertexBuffer* vb) {
     m_rampAnchor = {0, screen.max.y, 0};
 
     SeatPeople(vb, screen.Width());
-    m_stars.Initialize(vb, kStarCount, "star", Shader::Texture);
+    m_stars.Initialize(vb, kStarCount, "star", SHADER_TEXTURE);
     AimBeams(vb);
     m_clock = m_flashesOwed = m_lightCountdown = 0;
     SetActive(true);
@@ -119,7 +119,7 @@ void Stadium::AimBeams(VertexBuffer* vb) {
         beam.toAngle = angle + (toRight ? kSweepOutwards : kSweepInwards);
         beam.clock = kBeamStart.Draw();
         beam.speed = kBeamSpeed.Draw();
-        SetUpSprite(beam.sprite, vb, picture, kTopCenter, Shader::TextureAdditive);
+        SetUpSprite(beam.sprite, vb, picture, kTopCenter, SHADER_TEXTURE_ADDITIVE);
         beam.sprite.SetSize({picture.GetSize().x, VecLength(reach)});
     }
 }

@@ -38,10 +38,9 @@ CString<wchar_t> DecodeUtf8(std::string text) {
 
 Painter::Painter()
     : m_renderer(kIndices),
-      m_vertices(
-          Graphics::Ref().CreateVertexBuffer(kVertices, Vertex::kTraits, BufferUsage::Stream)) {
-    m_renderer.SetTransform(TransformType::View, g_viewT);
-    m_renderer.SetTransform(TransformType::Projection, g_projT);
+      m_vertices(Graphics::Ref().CreateVertexBuffer(kVertices, Vertex::kTraits, USAGE_STREAM)) {
+    m_renderer.SetTransform(TRANSFORM_VIEW, g_viewT);
+    m_renderer.SetTransform(TRANSFORM_PROJECTION, g_projT);
 }
 
 void Painter::Veil() {

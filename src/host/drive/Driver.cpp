@@ -56,7 +56,7 @@ void Driver::Tap(engine::Point point) {
 
 const MenuScene& Driver::GetScene() const {
     const auto& director = static_cast<const SceneDirector&>(*GetGameLayer());
-    return static_cast<const MenuScene&>(*director.GetSceneFromId(SCENEID::Menu));
+    return static_cast<const MenuScene&>(*director.GetSceneFromId(SCENE_MENU));
 }
 
 std::string Driver::DescribePath(const std::string& path) const {

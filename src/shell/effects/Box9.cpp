@@ -48,7 +48,7 @@ void Box9::Initialize(VertexBuffer* vb, const AnimationData& picture, float bord
     static const Model grid = MakeGrid();
     m_mesh.SetVertexBuffer(vb);
     m_mesh.SetAnimation(picture);
-    m_mesh.SetShader(Shader::Texture);
+    m_mesh.SetShader(SHADER_TEXTURE);
     m_mesh.SetModel(grid);
 
     m_border = {borderX, borderY};

@@ -126,8 +126,8 @@ void CoinMesh::Render(Renderer& renderer) {
     const int triangles = m_indices.GetCount() / 3;
     renderer.SetVertexBuffer(m_range.GetBuffer());
     renderer.SetTexture(0, m_picture.texture);
-    renderer.SetShader(Shader::Texture);
+    renderer.SetShader(SHADER_TEXTURE);
     renderer.AddList(m_range.GetFirst(), m_indices.GetData(), triangles);
-    renderer.SetShader(Shader::TextureAdditive);
+    renderer.SetShader(SHADER_TEXTURE_ADDITIVE);
     renderer.AddList(m_range.GetFirst() + count, m_indices.GetData(), triangles);
 }

@@ -50,7 +50,7 @@ void LoadingIcon::Restart(float radius) {
 
 void LoadingIcon::AddPip(uint32_t color, float radius) {
     Sprite& pip = m_pips.Push();
-    SetUpSprite(pip, m_vb, m_picture, kCenter, Shader::DiffuseAlpha);
+    SetUpSprite(pip, m_vb, m_picture, kCenter, SHADER_DIFFUSE_ALPHA);
     pip.SetColor(color);
     pip.SetSize({2 * radius, 2 * radius});
 }

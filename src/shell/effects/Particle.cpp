@@ -28,7 +28,7 @@ void Follow(const KeyTrack<Key>& track, const Parametric& easing, float life, T&
 
 void Particle::Initialize(VertexBuffer* vb) {
     m_sprite.SetVertexBuffer(vb);
-    m_sprite.SetShader(Shader::Texture);
+    m_sprite.SetShader(SHADER_TEXTURE);
     m_sprite.SetOrigin(kCenter);
     m_clock = m_duration = m_life = 0;
     m_state.drag = 0;

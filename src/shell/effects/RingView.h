@@ -57,7 +57,7 @@ private:
     QLX::VertexRange m_range;
     QLX::AnimationData m_picture;
     QLX::Transform m_transform;
-    QLX::Shader m_shader = QLX::Shader::Diffuse;
+    QLX::Shader m_shader = QLX::SHADER_DIFFUSE;
     int m_segments = 0;
     QLX::Vec2 m_uvOffset;
     QLX::Vec2 m_uvScale{1, 1};

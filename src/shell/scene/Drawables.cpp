@@ -37,7 +37,7 @@ void SetUpSprite(Sprite& sprite, VertexBuffer* vb, const char* picture, const Ve
 
 void SetUpFlatSprite(Sprite& sprite, VertexBuffer* vb, uint32_t color, const Vec2& size,
                      const Vec2& origin) {
-    SetUpSprite(sprite, vb, AnimationData(), origin, Shader::Diffuse);
+    SetUpSprite(sprite, vb, AnimationData(), origin, SHADER_DIFFUSE);
     sprite.SetColor(color);
     sprite.SetSize(size);
 }

@@ -29,9 +29,9 @@ QLX::AnimationData GetGlyphAnim(const QLX::Font* font, wchar_t character);
 // Each of these sets what it is given and leaves the drawable's other settings as they are.
 
 void SetUpSprite(QLX::Sprite& sprite, QLX::VertexBuffer* vb, const QLX::AnimationData& picture,
-                 const QLX::Vec2& origin = kCenter, QLX::Shader shader = QLX::Shader::Texture);
+                 const QLX::Vec2& origin = kCenter, QLX::Shader shader = QLX::SHADER_TEXTURE);
 void SetUpSprite(QLX::Sprite& sprite, QLX::VertexBuffer* vb, const char* picture,
-                 const QLX::Vec2& origin = kCenter, QLX::Shader shader = QLX::Shader::Texture);
+                 const QLX::Vec2& origin = kCenter, QLX::Shader shader = QLX::SHADER_TEXTURE);
 /// A rectangle of one colour, such as the veil over a paused screen.
 void SetUpFlatSprite(QLX::Sprite& sprite, QLX::VertexBuffer* vb, uint32_t color,
                      const QLX::Vec2& size, const QLX::Vec2& origin = kCenter);

@@ -2,9 +2,9 @@
 
 namespace {
 
-SCENEID g_nextScene = SCENEID::None;
-SCENEID g_currScene = SCENEID::None;
-SCENEID g_prevScene = SCENEID::None;
+SCENEID g_nextScene = SCENE_NONE;
+SCENEID g_currScene = SCENE_NONE;
+SCENEID g_prevScene = SCENE_NONE;
 
 }  // namespace
 

@@ -1,8 +1,8 @@
 #pragma once
 
-enum class SCENEID { None, Menu };
+enum SCENEID : int { SCENE_NONE, SCENE_MENU };
 
-/// Asks for a switch in the next frame; `SCENEID::None` withdraws the request.
+/// Asks for a switch in the next frame; `SCENE_NONE` withdraws the request.
 void SetNextScene(SCENEID id);
 SCENEID GetNextScene();
 

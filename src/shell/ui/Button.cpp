@@ -54,7 +54,7 @@ void Button::SetTransform(const Transform& transform, const Vec2& origin) {
 
 void Button::SetAnimation(const AnimationData& picture) {
     m_sprite.SetAnimation(picture);
-    m_sprite.SetShader(picture.texture ? Shader::Texture : Shader::Diffuse);
+    m_sprite.SetShader(picture.texture ? SHADER_TEXTURE : SHADER_DIFFUSE);
     m_size = m_sprite.GetSize();
 }
 
@@ -101,14 +101,14 @@ bool Button::Contains(int x, int y) const {
 
 bool Button::ProcessMessage(const InputMessage& message) {
     switch (message.type) {
-        case InputMessageType::Press:
+        case MSG_PRESS:
             if (!Contains(message.x, message.y)) return false;
             m_held = true;
             m_pressed = m_type;
             m_sprite.SetFrame(m_downFrame);
             if (m_soundEnabled) Sound::PostEvent(SoundEvent::Button);
             return false;
-        case InputMessageType::Release:
+        case MSG_RELEASE:
             m_held = false;
             m_sprite.SetFrame(m_normalFrame);
             if (!Contains(message.x, message.y)) m_pressed = ButtonType::None;

@@ -3,10 +3,17 @@
 #include "framework/core/Vector.h"
 #include "shell/scene/View.h"
 
-enum class InputMessageType { Move = 1, Press = 2, Release = 3, KeyDown = 5, KeyUp = 6, Char = 7 };
+enum InputMessageType : int {
+    MSG_MOVE = 1,
+    MSG_PRESS = 2,
+    MSG_RELEASE = 3,
+    MSG_KEYDOWN = 5,
+    MSG_KEYUP = 6,
+    MSG_CHAR = 7
+};
 
 struct InputMessage {
-    InputMessageType type = InputMessageType::Move;
+    InputMessageType type = MSG_MOVE;
     /// The key code or the character; 0 for the pointer.
     int index = 0;
     /// Where the first finger is or last was, in view pixels. Key messages carry it too.

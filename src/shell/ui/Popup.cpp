@@ -223,7 +223,7 @@ void Popup::Answer(ButtonType type, const InputMessage& message) {
 }
 
 bool Popup::IsDismissingTap(const InputMessage& message) const {
-    if (message.type != InputMessageType::Press) return false;
+    if (message.type != MSG_PRESS) return false;
     const Vec3 fromCenter = message.GetWorldPos() - m_screen.Center();
     const bool outside =
         std::abs(fromCenter.x) > m_size.x / 2 || std::abs(fromCenter.y) > m_size.y / 2;
@@ -254,10 +254,10 @@ void Popup::Render(Renderer& renderer) {
     m_dim.Render(renderer);
 
     // The rest is drawn around the origin, so that the pop scales it about the box's centre.
-    const Transform view = renderer.GetTransform(TransformType::View);
+    const Transform view = renderer.GetTransform(TRANSFORM_VIEW);
     Transform toPosition;
     toPosition.SetTranslation(m_position);
-    renderer.SetTransform(TransformType::View, m_pop.Interpolate() * toPosition * view);
+    renderer.SetTransform(TRANSFORM_VIEW, m_pop.Interpolate() * toPosition * view);
 
     m_box.Render(renderer);
     if (!m_pages.IsEmpty()) {
@@ -266,7 +266,7 @@ void Popup::Render(Renderer& renderer) {
         page.Render(renderer);
         page.Place(m_position);
     }
-    renderer.SetTransform(TransformType::View, view);
+    renderer.SetTransform(TRANSFORM_VIEW, view);
 }
 
 void Popup::Page::Place(const Vec3& center) {

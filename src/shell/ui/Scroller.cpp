@@ -52,12 +52,12 @@ void Scroller::Input(InputMessageType type, const Vec3& point) {
     m_delta = -VecDot(m_axis, point - m_previousPoint);
     m_previousPoint = point;
 
-    if (type == InputMessageType::Press) Press(point);
+    if (type == MSG_PRESS) Press(point);
     if (m_state == State::Pressed && std::abs(VecDot(m_axis, point - m_anchor)) > kDragThreshold) {
         m_state = State::Dragging;
     }
     if (IsScrolling()) Drag(point);
-    if (type == InputMessageType::Release) {
+    if (type == MSG_RELEASE) {
         if (IsScrolling()) Throw();
         m_state = State::Idle;
         m_sampleCount = 0;

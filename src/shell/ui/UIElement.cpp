@@ -17,9 +17,9 @@ void AddOnce(Array<RenderNode*>& nodes, RenderNode* node) {
 }
 
 std::optional<InputMessageType> GetPointerChange(const TouchDevice& touch) {
-    if (touch.IsNewPress()) return InputMessageType::Press;
-    if (touch.IsNewRelease()) return InputMessageType::Release;
-    if (touch.HasMoved()) return InputMessageType::Move;
+    if (touch.IsNewPress()) return MSG_PRESS;
+    if (touch.IsNewRelease()) return MSG_RELEASE;
+    if (touch.HasMoved()) return MSG_MOVE;
     return std::nullopt;
 }
 
@@ -163,11 +163,11 @@ void UIElement::ProcessInput() {
     if (const auto* keyboard = FindInputDevice<KeyboardDevice>()) {
         for (int key = 0; key < keyboard->GetButtonCount(); ++key) {
             if (keyboard->IsDown(key) == keyboard->WasDown(key)) continue;
-            send(keyboard->IsDown(key) ? InputMessageType::KeyDown : InputMessageType::KeyUp, key);
+            send(keyboard->IsDown(key) ? MSG_KEYDOWN : MSG_KEYUP, key);
         }
     }
     if (const auto* typing = FindInputDevice<TypingDevice>(); typing && typing->GetButton(0) >= 0) {
-        send(InputMessageType::Char, typing->GetButton(0));
+        send(MSG_CHAR, typing->GetButton(0));
     }
 }
 

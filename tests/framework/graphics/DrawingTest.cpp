@@ -27,7 +27,7 @@ protected:
         return sprite;
     }
     Sprite Filled(uint32_t color, float z = 0) {
-        Sprite sprite = FullScreen(nullptr, Shader::Diffuse);
+        Sprite sprite = FullScreen(nullptr, SHADER_DIFFUSE);
         sprite.SetColor(color);
         sprite.SetPos({0, 0, z});
         return sprite;
@@ -47,7 +47,7 @@ protected:
 };
 
 TEST_F(Drawing, PicturesAreUprightAndFlipWithoutTurningTheirBack) {
-    Sprite sprite = FullScreen(Quarters(), Shader::Texture);
+    Sprite sprite = FullScreen(Quarters(), SHADER_TEXTURE);
     canvas.Draw(sprite);
     EXPECT_EQ(Corners(), (std::vector{kRed, kGreen, kBlue, kWhite}));
 
@@ -63,7 +63,7 @@ TEST_F(Drawing, PicturesAreUprightAndFlipWithoutTurningTheirBack) {
 
 TEST_F(Drawing, TheGameCameraSeesFrontFacesOnly) {
     canvas.UseGameCamera();
-    Sprite sprite = FullScreen(Quarters(), Shader::Texture);
+    Sprite sprite = FullScreen(Quarters(), SHADER_TEXTURE);
     sprite.SetSize({1024, 1024});
     sprite.SetOrigin({0.5f, 0.5f});
     canvas.Draw(sprite);
@@ -77,29 +77,29 @@ TEST_F(Drawing, TheGameCameraSeesFrontFacesOnly) {
 TEST_F(Drawing, EveryShaderStateColoursAndBlendsAsItsNameSays) {
     // Texel and vertex are each half transparent, so together they let three quarters through.
     Sprite backdrop = Filled(0x404040);
-    Sprite sprite = FullScreen(Solid(0x80c08040), Shader::Default);
+    Sprite sprite = FullScreen(Solid(0x80c08040), SHADER_DEFAULT);
     sprite.SetTexture(1, Solid(0xff208000));
     sprite.SetColor(0x2040ff);
     sprite.SetOpacity(0.5f);
 
     const std::pair<Shader, uint32_t> cases[] = {
-        {Shader::Default, 0x404040},
-        {Shader::Texture, 0x605040},
-        {Shader::TextureAdditive, 0x706050},
-        {Shader::TextureOpaque, 0xc08040},
-        {Shader::TextureAlpha, 0x707070},
-        {Shader::TextureLit, 0x363840},
-        {Shader::DiffuseAlpha, 0x384070},
-        {Shader::DiffuseAlphaAdditive, 0x485080},
-        {Shader::Diffuse, 0x3040a0},
-        {Shader::DiffuseAdditive, 0x5060c0},
-        {Shader::DiffuseOpaque, 0x2040ff},
-        {Shader::TextureAddTexture, 0x687040},
-        {Shader::TextureAddDiffuse, 0x686070},
-        {Shader::TextureModTexture, 0x364030},
-        {Shader::TextureModDiffuse, 0x363840},
-        {Shader::TextureModTextureAdditive, 0x465040},
-        {Shader::TextureModDiffuseAdditive, 0x464850},
+        {SHADER_DEFAULT, 0x404040},
+        {SHADER_TEXTURE, 0x605040},
+        {SHADER_TEXTURE_ADDITIVE, 0x706050},
+        {SHADER_TEXTURE_OPAQUE, 0xc08040},
+        {SHADER_TEXTURE_ALPHA, 0x707070},
+        {SHADER_TEXTURE_LIT, 0x363840},
+        {SHADER_DIFFUSE_ALPHA, 0x384070},
+        {SHADER_DIFFUSE_ALPHA_ADDITIVE, 0x485080},
+        {SHADER_DIFFUSE, 0x3040a0},
+        {SHADER_DIFFUSE_ADDITIVE, 0x5060c0},
+        {SHADER_DIFFUSE_OPAQUE, 0x2040ff},
+        {SHADER_TEXTURE_ADD_TEXTURE, 0x687040},
+        {SHADER_TEXTURE_ADD_DIFFUSE, 0x686070},
+        {SHADER_TEXTURE_MOD_TEXTURE, 0x364030},
+        {SHADER_TEXTURE_MOD_DIFFUSE, 0x363840},
+        {SHADER_TEXTURE_MOD_TEXTURE_ADDITIVE, 0x465040},
+        {SHADER_TEXTURE_MOD_DIFFUSE_ADDITIVE, 0x464850},
     };
     for (const auto& [shader, expected] : cases) {
         sprite.SetShader(shader);
@@ -114,7 +114,7 @@ TEST_F(Drawing, EveryShaderStateColoursAndBlendsAsItsNameSays) {
 }
 
 TEST_F(Drawing, TheTransitionWipesInFromTheDarkOfItsMask) {
-    Sprite sprite = FullScreen(Solid(kOpaque | kRed), Shader::TextureTransition);
+    Sprite sprite = FullScreen(Solid(kOpaque | kRed), SHADER_TEXTURE_TRANSITION);
     sprite.SetTexture(1,
                       canvas.MakeTexture(2, 2, {0xff000000, 0xff555555, 0xffaaaaaa, 0xffffffff}));
     const std::pair<float, std::vector<uint32_t>> cases[] = {
@@ -130,7 +130,7 @@ TEST_F(Drawing, TheTransitionWipesInFromTheDarkOfItsMask) {
 }
 
 TEST_F(Drawing, TheListFadesOutBeyondItsTwoLines) {
-    Sprite sprite = FullScreen(Solid(kOpaque | kWhite), Shader::TextureList);
+    Sprite sprite = FullScreen(Solid(kOpaque | kWhite), SHADER_TEXTURE_LIST);
     Renderer& renderer = canvas.GetRenderer();
     renderer.SetUniform(kUniformListTop, Vec3{0, 27.5f, 0});
     renderer.SetUniform(kUniformListTopDirection, kAxisX);
@@ -150,7 +150,7 @@ TEST_F(Drawing, ATransparentQuadMasksWhatLiesBehindItForOneFrame) {
     mask.SetOpacity(0);
     mask.SetSize({kSide / 2, kSide});
     Sprite scene = Filled(kGreen);
-    const auto draw = [&](DepthTest forMask, DepthTest forScene, bool clearBetween = false) {
+    const auto draw = [&](DEPTHTEST forMask, DEPTHTEST forScene, bool clearBetween = false) {
         canvas.Draw([&](Renderer& renderer) {
             renderer.SetDepthTest(forMask);
             mask.Render(renderer);
@@ -164,11 +164,11 @@ TEST_F(Drawing, ATransparentQuadMasksWhatLiesBehindItForOneFrame) {
     const std::vector masked{kBlack, kGreen, kBlack, kGreen};
     const std::vector whole(4, kGreen);
 
-    EXPECT_EQ(draw(DepthTest::ReadWrite, DepthTest::ReadOnly), masked);
-    EXPECT_EQ(draw(DepthTest::ReadOnly, DepthTest::ReadWrite), whole) << "depth was not cleared";
-    EXPECT_EQ(draw(DepthTest::None, DepthTest::ReadWrite), whole);
-    EXPECT_EQ(draw(DepthTest::ReadWrite, DepthTest::None), whole);
-    EXPECT_EQ(draw(DepthTest::ReadWrite, DepthTest::ReadWrite, /*clearBetween=*/true), whole);
+    EXPECT_EQ(draw(DEPTHTEST_READWRITE, DEPTHTEST_READONLY), masked);
+    EXPECT_EQ(draw(DEPTHTEST_READONLY, DEPTHTEST_READWRITE), whole) << "depth was not cleared";
+    EXPECT_EQ(draw(DEPTHTEST_NONE, DEPTHTEST_READWRITE), whole);
+    EXPECT_EQ(draw(DEPTHTEST_READWRITE, DEPTHTEST_NONE), whole);
+    EXPECT_EQ(draw(DEPTHTEST_READWRITE, DEPTHTEST_READWRITE, /*clearBetween=*/true), whole);
 }
 
 TEST_F(Drawing, TheWorldTransformAppliesBeforeTheView) {
@@ -176,8 +176,8 @@ TEST_F(Drawing, TheWorldTransformAppliesBeforeTheView) {
     world.SetTranslation({10, 0, 0});
     Transform view;
     view.Scale({4, 1, 1});
-    canvas.GetRenderer().SetTransform(TransformType::World, world);
-    canvas.GetRenderer().SetTransform(TransformType::View, view);
+    canvas.GetRenderer().SetTransform(TRANSFORM_WORLD, world);
+    canvas.GetRenderer().SetTransform(TRANSFORM_VIEW, view);
     Sprite sprite = Filled(kRed);
     canvas.Draw(sprite);
     EXPECT_EQ(canvas.Pixel(39, 0), kBlack);
@@ -185,15 +185,14 @@ TEST_F(Drawing, TheWorldTransformAppliesBeforeTheView) {
 }
 
 TEST_F(Drawing, ATextureUniformFeedsItsSampler) {
-    Sprite sprite = FullScreen(Solid(kOpaque | kWhite), Shader::TextureModTexture);
+    Sprite sprite = FullScreen(Solid(kOpaque | kWhite), SHADER_TEXTURE_MOD_TEXTURE);
     canvas.GetRenderer().SetUniform("u_texture1", Solid(kOpaque | kBlue));
     canvas.Draw(sprite);
     EXPECT_EQ(canvas.Pixel(0, 0), kBlue);
 }
 
 TEST_F(Drawing, VerticesPastSixteenBitsAreReached) {
-    VertexBuffer* large =
-        canvas.Device().CreateVertexBuffer(70000, Vertex::kTraits, BufferUsage::Stream);
+    VertexBuffer* large = canvas.Device().CreateVertexBuffer(70000, Vertex::kTraits, USAGE_STREAM);
     const VertexBufferMap filler = large->CreateMap(66000);
     Sprite low = Filled(kRed);
     Sprite high = Filled(kBlue);
@@ -207,11 +206,11 @@ TEST_F(Drawing, VerticesPastSixteenBitsAreReached) {
 }
 
 TEST_F(Drawing, TheSameFrameComesOutAfterTheContextIsLost) {
-    Sprite backdrop = FullScreen(Quarters(), Shader::TextureOpaque);
-    Sprite overlay = FullScreen(Solid(0x80ffff00), Shader::TextureTransition);
+    Sprite backdrop = FullScreen(Quarters(), SHADER_TEXTURE_OPAQUE);
+    Sprite overlay = FullScreen(Solid(0x80ffff00), SHADER_TEXTURE_TRANSITION);
     overlay.SetTexture(1, Quarters());
     canvas.GetRenderer().SetUniform(kUniformOpacity, 0.5f);
-    canvas.GetRenderer().SetDepthTest(DepthTest::ReadWrite);
+    canvas.GetRenderer().SetDepthTest(DEPTHTEST_READWRITE);
     const auto scene = [&](Renderer& renderer) {
         backdrop.Render(renderer);
         overlay.Render(renderer);
@@ -229,7 +228,7 @@ TEST_F(Drawing, TheSameFrameComesOutAfterTheContextIsLost) {
 TEST_F(Drawing, NothingBindsADeletedTexture) {
     auto texture = std::make_unique<Texture>();
     ASSERT_TRUE(texture->CreateFromImage(engine::Image({2, 2})));
-    Sprite textured = FullScreen(texture.get(), Shader::Texture);
+    Sprite textured = FullScreen(texture.get(), SHADER_TEXTURE);
     canvas.GetRenderer().SetUniform("u_texture1", texture.get());
     canvas.Draw(textured);
     texture.reset();
@@ -238,7 +237,7 @@ TEST_F(Drawing, NothingBindsADeletedTexture) {
     Sprite plain = Filled(kGreen);
     canvas.Draw([&](Renderer& renderer) {
         canvas.Device().Begin();
-        canvas.Device().DrawPrimitive(PrimitiveType::TriangleList, 2, 0, 6);
+        canvas.Device().DrawPrimitive(PT_TRIANGLELIST, 2, 0, 6);
         plain.Render(renderer);
         EXPECT_EQ(renderer.GetRecords()[0].material.textures[0], nullptr);
         EXPECT_EQ(*renderer.GetUniforms().GetUniform<ITexture*>("u_texture1"), nullptr);
@@ -249,7 +248,7 @@ TEST_F(Drawing, NothingBindsADeletedTexture) {
 
 TEST_F(Drawing, AWarmFrameAllocatesNothing) {
     constexpr int kSprites = 100;
-    std::vector sprites(kSprites, FullScreen(Quarters(), Shader::TextureTransition));
+    std::vector sprites(kSprites, FullScreen(Quarters(), SHADER_TEXTURE_TRANSITION));
     const std::function<void(Renderer&)> scene = [&](Renderer& renderer) {
         renderer.SetUniform(kUniformListTop, Vec3{1, 2, 3});
         for (int i = 0; i < kSprites; ++i) {

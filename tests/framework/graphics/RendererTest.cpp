@@ -17,7 +17,7 @@ protected:
 
     Batching() {
         renderer.SetVertexBuffer(canvas.Vertices());
-        renderer.SetShader(Shader::Texture);
+        renderer.SetShader(SHADER_TEXTURE);
     }
 
     Numbers TrianglesPerRecord() const {
@@ -65,9 +65,9 @@ TEST_F(Batching, EmptyOrIncompleteAdditionsRecordNothing) {
     renderer.AddGrid(0, -1, -1);
     renderer.AddList(0, nullptr, 1);
     renderer.AddStrip(0, -1);
-    renderer.SetShader(Shader::Default);
+    renderer.SetShader(SHADER_DEFAULT);
     renderer.AddFan(0, 1);
-    renderer.SetShader(Shader::Texture);
+    renderer.SetShader(SHADER_TEXTURE);
     renderer.SetVertexBuffer(nullptr);
     renderer.AddFan(0, 1);
     EXPECT_EQ(TrianglesPerRecord(), Numbers{});
@@ -77,14 +77,13 @@ TEST_F(Batching, OnlyARealChangeOfStateStartsARecord) {
     Transform moved;
     moved.SetTranslation({1, 0, 0});
     Texture* texture = canvas.MakeTexture(1, 1, {0});
-    VertexBuffer* other =
-        canvas.Device().CreateVertexBuffer(8, Vertex::kTraits, BufferUsage::Stream);
+    VertexBuffer* other = canvas.Device().CreateVertexBuffer(8, Vertex::kTraits, USAGE_STREAM);
     const std::function<void()> changes[] = {
         [&] { renderer.SetTexture(7, texture); },
-        [&] { renderer.SetShader(Shader::Diffuse); },
+        [&] { renderer.SetShader(SHADER_DIFFUSE); },
         [&] { renderer.SetVertexBuffer(other); },
-        [&] { renderer.SetDepthTest(DepthTest::ReadOnly); },
-        [&] { renderer.SetTransform(TransformType::World, moved); },
+        [&] { renderer.SetDepthTest(DEPTHTEST_READONLY); },
+        [&] { renderer.SetTransform(TRANSFORM_WORLD, moved); },
         [&] { renderer.SetUniform(kUniformOpacity, 0.5f); },
         [&] { renderer.SetUniform(kUniformOpacity, 0.75f); },
     };
@@ -102,8 +101,8 @@ TEST_F(Batching, OnlyARealChangeOfStateStartsARecord) {
 
 TEST_F(Batching, AChangeTakenBackKeepsTheRecordButANaNNeverMerges) {
     renderer.AddFan(0, 1);
-    renderer.SetShader(Shader::Diffuse);
-    renderer.SetShader(Shader::Texture);
+    renderer.SetShader(SHADER_DIFFUSE);
+    renderer.SetShader(SHADER_TEXTURE);
     renderer.AddFan(0, 1);
     renderer.SetUniform(kUniformOpacity, std::nanf(""));
     renderer.AddFan(0, 1);
@@ -125,9 +124,9 @@ TEST_F(Batching, AnAdditionThatDoesNotFitIsDroppedWhole) {
 TEST_F(Batching, ADeeperSearchPutsLikeMaterialsTogether) {
     renderer.SetBatchDepth(2);
     renderer.AddList(0, 1);
-    renderer.SetShader(Shader::Diffuse);
+    renderer.SetShader(SHADER_DIFFUSE);
     renderer.AddList(3, 1);
-    renderer.SetShader(Shader::Texture);
+    renderer.SetShader(SHADER_TEXTURE);
     renderer.AddList(6, 1);
     renderer.AddList(9, 1);
     EXPECT_EQ(TakeIndices(), (Numbers{0, 1, 2, 6, 7, 8, 9, 10, 11, 3, 4, 5}));

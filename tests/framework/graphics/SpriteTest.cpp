@@ -11,7 +11,7 @@ class Sprites : public testing::Test {
 protected:
     Sprites() {
         sprite.SetVertexBuffer(canvas.Vertices());
-        sprite.SetShader(Shader::Texture);
+        sprite.SetShader(SHADER_TEXTURE);
     }
 
     const Vertex* DrawnCorners() {
@@ -69,8 +69,7 @@ TEST_F(Sprites, EachCornerHasItsColourAndOpacity) {
 }
 
 TEST_F(Sprites, WithoutRoomForItsVerticesASpriteDrawsNothing) {
-    sprite.SetVertexBuffer(
-        canvas.Device().CreateVertexBuffer(6, Vertex::kTraits, BufferUsage::Stream));
+    sprite.SetVertexBuffer(canvas.Device().CreateVertexBuffer(6, Vertex::kTraits, USAGE_STREAM));
     Sprite second = sprite;
     Renderer& renderer = canvas.GetRenderer();
     sprite.Render(renderer);
@@ -82,7 +81,7 @@ TEST_F(Sprites, WithoutRoomForItsVerticesASpriteDrawsNothing) {
 
 TEST_F(Sprites, ABufferOfAnotherLayoutIsRefused) {
     sprite.SetVertexBuffer(canvas.Device().CreateVertexBuffer(
-        64, VertexTraitBuilder<VT_XYZ, VT_UV, VT_COLOR_U32>::GetTraits(), BufferUsage::Stream));
+        64, VertexTraitBuilder<VT_XYZ, VT_UV, VT_COLOR_U32>::GetTraits(), USAGE_STREAM));
     sprite.Render(canvas.GetRenderer());
     EXPECT_EQ(canvas.GetRenderer().GetRecords()[0].material.vertexBuffer, canvas.Vertices());
 }

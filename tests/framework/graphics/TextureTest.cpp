@@ -47,7 +47,7 @@ protected:
         Sprite sprite;
         sprite.SetVertexBuffer(canvas.Vertices());
         sprite.SetAnimation(AnimationData::OfWhole(&texture));
-        sprite.SetShader(Shader::Texture);
+        sprite.SetShader(SHADER_TEXTURE);
         sprite.SetScale(repeats);
         sprite.SetUVScale(repeats);
         canvas.Draw(sprite);
@@ -66,7 +66,7 @@ protected:
 };
 
 TEST_F(Textures, ASurfaceOfAnyWidthComesBackFromTheScreenUnchanged) {
-    for (const PixelFormat& format : {kFormatARGB32, kFormatRGB24}) {
+    for (const PIXELFORMAT& format : {kFormatARGB32, kFormatRGB24}) {
         Surface source(3, 2, format);
         for (int i = 0; i < 6; ++i) source.SetColor(i % 3, i / 3, 0xffc08000 + i);
         Texture texture;

@@ -10,7 +10,7 @@ namespace {
 
 class Buffers : public testing::Test {
 protected:
-    VertexBuffer& Make(int count, BufferUsage usage) {
+    VertexBuffer& Make(int count, BUFFERUSAGE usage) {
         return *canvas.Device().CreateVertexBuffer(count, Vertex::kTraits, usage);
     }
 
@@ -18,7 +18,7 @@ protected:
 };
 
 TEST_F(Buffers, AStreamKeepsItsLastVertexAndStartsOverEachFrame) {
-    VertexBuffer& stream = Make(4096, BufferUsage::Stream);
+    VertexBuffer& stream = Make(4096, USAGE_STREAM);
     const VertexBufferMap first = stream.CreateMap(4);
     int granted = 1;
     while (stream.CreateMap(4).IsValid()) ++granted;
@@ -34,7 +34,7 @@ TEST_F(Buffers, AStreamKeepsItsLastVertexAndStartsOverEachFrame) {
 }
 
 TEST_F(Buffers, APoolMergesRangesOnceTheirLastMapsAreGone) {
-    VertexBuffer& pool = Make(12, BufferUsage::Dynamic);
+    VertexBuffer& pool = Make(12, USAGE_DYNAMIC);
     VertexBufferMap first = pool.CreateMap(4);
     VertexBufferMap middle = pool.CreateMap(4);
     VertexBufferMap last = pool.CreateMap(4);
@@ -52,7 +52,7 @@ TEST_F(Buffers, APoolMergesRangesOnceTheirLastMapsAreGone) {
 }
 
 TEST_F(Buffers, IteratingStaysInsideAValidRange) {
-    VertexBuffer& stream = Make(16, BufferUsage::Stream);
+    VertexBuffer& stream = Make(16, USAGE_STREAM);
     const VertexBufferMap map = stream.CreateMap(6);
     EXPECT_EQ(map.Iterate<Vertex>(2).size(), 4u);
     EXPECT_EQ(map.Iterate<Vertex>(4, 100).size(), 2u);
@@ -65,7 +65,7 @@ TEST_F(Buffers, IteratingStaysInsideAValidRange) {
 }
 
 TEST_F(Buffers, ARangeIsRewrittenOnlyWhenStaleDirtyOrTooSmall) {
-    VertexBuffer& stream = Make(16, BufferUsage::Stream);
+    VertexBuffer& stream = Make(16, USAGE_STREAM);
     VertexRange range;
     const auto writes = [&](int count) {
         bool wrote = false;
@@ -103,21 +103,21 @@ TEST_F(Buffers, OtherLayoutsDrawAndKeepTheirVerticesThroughALostContext) {
     };
     Graphics& device = canvas.Device();
     VertexBuffer* buffer = device.CreateVertexBuffer(
-        3, VertexTraitBuilder<VT_COLOR_F4, VT_XY>::GetTraits(), BufferUsage::Static);
+        3, VertexTraitBuilder<VT_COLOR_F4, VT_XY>::GetTraits(), USAGE_STATIC);
     const std::span vertices = buffer->CreateMap(3).Iterate<FlatVertex>();
     vertices[0] = {{0, 1, 0, 1}, {0, 0}};
     vertices[1] = {{0, 1, 0, 1}, {8, 0}};
     vertices[2] = {{0, 1, 0, 1}, {0, 8}};
     const auto triangle = [&](Renderer& renderer) {
         renderer.SetVertexBuffer(buffer);
-        renderer.SetShader(Shader::Diffuse);
+        renderer.SetShader(SHADER_DIFFUSE);
         renderer.AddList(0, 1);
     };
     canvas.Draw(triangle);
     EXPECT_EQ(canvas.Pixel(1, 1), 0x00ff00u);
 
     canvas.LoseContext();
-    canvas.Draw([&](Renderer&) { device.DrawPrimitive(PrimitiveType::TriangleList, 1, 0, 3); });
+    canvas.Draw([&](Renderer&) { device.DrawPrimitive(PT_TRIANGLELIST, 1, 0, 3); });
     EXPECT_EQ(canvas.Draws(), 0) << "the device has forgotten what was set";
     canvas.Draw(triangle);
     EXPECT_EQ(canvas.Pixel(1, 1), 0x00ff00u);

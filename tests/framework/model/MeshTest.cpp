@@ -34,7 +34,7 @@ TEST_F(MeshTest, OffsetsScalesAndMovesItsVertices) {
     mesh.SetVertexColor(0xFF00FF00);
     EXPECT_EQ(DrawnAt(8, 8), 0U) << "no shader yet";
 
-    mesh.SetShader(Shader::Diffuse);
+    mesh.SetShader(SHADER_DIFFUSE);
     mesh.SetOpacity(0.5f);
     for (int i = 0; i < 4; ++i) mesh.SetVertexOffset(i, {4, 0, 0});
     mesh.SetScale({2, 1, 1});
@@ -50,14 +50,14 @@ TEST_F(MeshTest, ShowsTheCurrentFrameOfItsPicture) {
         canvas.MakeTexture(2, 2, {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFF00}));
     picture.InitFrames(4, 2, 2);
     mesh.SetAnimation(picture);
-    mesh.SetShader(Shader::Texture);
+    mesh.SetShader(SHADER_TEXTURE);
     EXPECT_EQ(DrawnAt(8, 8), 0xFF0000U);
     mesh.SetFrame(3);
     EXPECT_EQ(DrawnAt(8, 8), 0xFFFF00U);
 }
 
 TEST_F(MeshTest, LightingNormalisesAndReflectionDoesNot) {
-    mesh.SetShader(Shader::Diffuse);
+    mesh.SetShader(SHADER_DIFFUSE);
     mesh.SetLightColorMin(0x0000FF);
     mesh.SetLightColorMax(0xFF0000);
     Transform flattened;
@@ -73,14 +73,14 @@ TEST_F(MeshTest, LightingNormalisesAndReflectionDoesNot) {
 }
 
 TEST_F(MeshTest, KeepsItsBufferWhenGivenNone) {
-    mesh.SetShader(Shader::Diffuse);
+    mesh.SetShader(SHADER_DIFFUSE);
     mesh.SetVertexColor(0xFF00FF00);
     mesh.SetVertexBuffer(nullptr);
     EXPECT_EQ(DrawnAt(8, 8), 0x00FF00U);
 }
 
 TEST_F(MeshTest, DrawsNothingWhenTheBufferIsFull) {
-    mesh.SetShader(Shader::Diffuse);
+    mesh.SetShader(SHADER_DIFFUSE);
     canvas.Vertices()->CreateMap(canvas.Vertices()->GetCount() - 2);
     mesh.Render(canvas.GetRenderer());
     EXPECT_EQ(canvas.GetRenderer().GetPrimitiveCount(), 0);

@@ -44,7 +44,7 @@ protected:
 
     void WritePack() { assets.Write(kResourcePackName, pack.Build(DerivePackKey())); }
 
-    void Draw(const AnimationData& picture, Shader shader = Shader::Texture) {
+    void Draw(const AnimationData& picture, Shader shader = SHADER_TEXTURE) {
         Sprite sprite;
         sprite.SetVertexBuffer(canvas.Vertices());
         sprite.SetAnimation(picture);
@@ -213,7 +213,7 @@ TEST_F(ResourceLoaderTest, NothingBindsAnUnloadedTexture) {
 
     Sprite untextured;
     untextured.SetVertexBuffer(canvas.Vertices());
-    untextured.SetShader(Shader::Diffuse);
+    untextured.SetShader(SHADER_DIFFUSE);
     canvas.Draw([&untextured](Renderer& renderer) {
         untextured.Render(renderer);
         ASSERT_EQ(renderer.GetRecords().size(), 1U);

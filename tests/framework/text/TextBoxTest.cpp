@@ -95,7 +95,7 @@ TEST_F(TextBoxTest, AlignsAndScalesAboutTheAlignedPoint) {
 
 TEST_F(TextBoxTest, TakesItsAlphaFromTheFadeAndNotFromTheColour) {
     box.SetText(L"b");
-    box.SetShader(Shader::TextureModDiffuse);
+    box.SetShader(SHADER_TEXTURE_MOD_DIFFUSE);
     box.SetTextColor(0x00FF8040);
     box.SetFade(0.5f);
     canvas.Draw(box);

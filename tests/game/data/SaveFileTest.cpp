@@ -104,8 +104,8 @@ TEST_F(SaveFile, HoldsTheWholeRecordByteForByte) {
     state.UnlockHero(4);
     state.ChallengeComplete(1, 0);
     state.ChallengeRewarded(1, 7);
-    state.SetTimer(TimerType::Total, 9.5);
-    state.SetTimer(TimerType::Play, 2.25);
+    state.SetTimer(TIMER_TOTAL, 9.5);
+    state.SetTimer(TIMER_PLAY, 2.25);
 
     const std::string expected =
         FormatBlock() + Header(kUser, 148, 1, 258) + Record(148, user) + Header(kStats, 92, 1) +
@@ -218,9 +218,9 @@ TEST_F(SaveFile, SkipsTheRestOfALongerFormatRecord) {
 
 TEST_F(SaveFile, ReadsTimersThatAreNotNumbersAsZero) {
     Load(FormatBlock() + ListBlock<double>(kTimers, {NAN, 4, -INFINITY}));
-    EXPECT_EQ(state.GetTime(TimerType::Total), 0);
-    EXPECT_EQ(state.GetTime(TimerType::Menu), 4);
-    EXPECT_EQ(state.GetTime(TimerType::Play), 0);
+    EXPECT_EQ(state.GetTime(TIMER_TOTAL), 0);
+    EXPECT_EQ(state.GetTime(TIMER_MENU), 4);
+    EXPECT_EQ(state.GetTime(TIMER_PLAY), 0);
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ bool SaveRecord(int number) {
     state.Reset();
     state.SetUserData({.cash = number});
     state.UnlockHero(number % 50);
-    state.SetTimer(TimerType::Play, number);
+    state.SetTimer(TIMER_PLAY, number);
     return SaveGameData();
 }
 
@@ -39,7 +39,7 @@ int LoadRecord() {
     LoadGameData();
     const SaveState& state = *SaveState::GetInstance();
     const int number = state.GetUserData()->cash;
-    return number > 0 && state.GetTime(TimerType::Play) == number ? number : kLost;
+    return number > 0 && state.GetTime(TIMER_PLAY) == number ? number : kLost;
 }
 
 nanoseconds TimeOneSave() {

@@ -12,7 +12,7 @@ TEST(SaveState, ResetLeavesTheFirstAndLastPairOpenAndTheRoundAlone) {
     state.UnlockHero(1);
     state.UnlockLocation(2);
     state.ChallengeComplete(0, 0);
-    state.AddTime(TimerType::Play, 5);
+    state.AddTime(TIMER_PLAY, 5);
     state.SetUserData({.cash = 9, .soundOn = 0});
     state.SetStatData({.bestScore = 9});
     state.SetRoundData({.score = 9});
@@ -24,7 +24,7 @@ TEST(SaveState, ResetLeavesTheFirstAndLastPairOpenAndTheRoundAlone) {
         EXPECT_EQ(state.IsHeroUnlocked(i), i == 0 || i == 3) << i;
     }
     EXPECT_FALSE(state.IsChallengeComplete(0, 0));
-    EXPECT_EQ(state.GetTime(TimerType::Play), 0);
+    EXPECT_EQ(state.GetTime(TIMER_PLAY), 0);
     EXPECT_EQ(state.GetUserData()->cash, 0);
     EXPECT_EQ(state.GetUserData()->soundOn, 1);
     EXPECT_EQ(state.GetStatData()->bestScore, 0);
@@ -60,7 +60,7 @@ TEST(SaveState, SaturatesPlayTimesThatDoNotFitTheRecord) {
     SaveState state;
     const std::pair<double, uint32_t> cases[] = {{10.9, 70}, {-1e300, 0}, {1e300, UINT32_MAX}};
     for (const auto& [played, stored] : cases) {
-        state.SetTimer(TimerType::Play, played);
+        state.SetTimer(TIMER_PLAY, played);
         EXPECT_EQ(state.GetPlayTimeIn(60), stored);
     }
 }

@@ -91,7 +91,7 @@ TEST_F(Round, ACrashBanksTheCashAndTheBestsAndAWorseRoundLowersNone) {
     EXPECT_EQ(m_save.GetUserData()->cash, first.cash + second.cash);
     EXPECT_EQ(m_save.GetUserData()->gameCash, first.cash + second.cash);
     EXPECT_EQ(m_save.GetUserData()->sessionRoundCount, 2);
-    EXPECT_NEAR(m_save.GetTime(TimerType::Play), first.time + second.time, 0.01);
+    EXPECT_NEAR(m_save.GetTime(TIMER_PLAY), first.time + second.time, 0.01);
     EXPECT_EQ((std::array{stats.lastScore, stats.bestScore, stats.mostCash, stats.roundCount}),
               (std::array{3, first.score, first.cash, 7}));
     EXPECT_EQ((std::array{stats.bestRampCount, stats.bestPerfectStreak, stats.mostFevers}),
@@ -127,7 +127,7 @@ TEST_F(Round, ThePauseMenuMarksTheChallengesThatItShowsCompletedAsRewarded) {
 TEST_F(Round, AFingerLeftOnThePauseButtonDoesNotBlockTapsAfterAnInterruption) {
     StartRound();
     Coast(10);
-    Send(InputMessageType::Press, -350, 480);
+    Send(MSG_PRESS, -350, 480);
     PauseGame(true);
     Coast();
     Click(ButtonType::Resume);
@@ -142,9 +142,9 @@ TEST_F(Round, AScoreOf420SlowsAndTintsTheRoundUntilTheNextRating) {
     const uint32_t sky = ColorAt(300, -480);
     m_save.EditRoundData([](RoundData& round) { round.score = 420; });
     Coast();
-    const double before = m_save.GetTime(TimerType::Play);
+    const double before = m_save.GetTime(TIMER_PLAY);
     Coast(80);
-    EXPECT_NEAR(m_save.GetTime(TimerType::Play) - before, 0.3, 0.001);
+    EXPECT_NEAR(m_save.GetTime(TIMER_PLAY) - before, 0.3, 0.001);
     Draw();
     EXPECT_LT(BlueOf(ColorAt(300, -480)), BlueOf(sky) * 3 / 4);
 

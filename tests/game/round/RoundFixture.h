@@ -29,7 +29,7 @@ protected:
         QLX::g_rngFast.SetKey(2);
         for (QLX::VertexBuffer** buffer : {&VB::pUIVB, &VB::pMenuVB, &VB::pGameVB}) {
             *buffer = m_canvas.Device().CreateVertexBuffer(16384, QLX::Vertex::kTraits,
-                                                           QLX::BufferUsage::Stream);
+                                                           QLX::USAGE_STREAM);
         }
         ResetCamera();
         RebuildView();
@@ -86,8 +86,8 @@ protected:
             {.type = type, .x = (x + 384) / kPixel, .y = (y + 512) / kPixel});
     }
     void Tap(int x, int y) {
-        Send(InputMessageType::Press, x, y);
-        Send(InputMessageType::Release, x, y);
+        Send(MSG_PRESS, x, y);
+        Send(MSG_RELEASE, x, y);
     }
     uint32_t ColorAt(int x, int y) {
         return m_canvas.Pixel((x + 384) / kPixel, (y + 512) / kPixel);

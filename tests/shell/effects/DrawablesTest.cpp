@@ -109,7 +109,7 @@ TEST_F(Drawables, PulseDoublesInSizeAsItFadesAway) {
     Sprite sprite;
     sprite.SetScale({2, 3});
     SpritePulse pulse;
-    pulse.Initialize(sprite, Shader::TextureAdditive);
+    pulse.Initialize(sprite, SHADER_TEXTURE_ADDITIVE);
     pulse.Start(10, 0.1f);
     Step(pulse, 8 + 20);
     EXPECT_TRUE(pulse.IsActive());

@@ -82,7 +82,7 @@ TEST_F(Particles, AreDrawnTurnedAndTintedInsideTheirParent) {
     Particle particle;
     particle.Initialize(Vertices());
     particle.SetAnimation(m_canvas.MakePicture(100, 10, 0xFFFFFFFF));
-    particle.SetShader(Shader::TextureModDiffuse);
+    particle.SetShader(SHADER_TEXTURE_MOD_DIFFUSE);
     particle.Start(1, 0);
     particle.AddFade(0, 1);
     particle.SetOpacity(0.5f);

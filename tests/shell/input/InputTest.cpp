@@ -7,8 +7,7 @@
 
 namespace {
 
-using Type = InputMessageType;
-using Heard = std::vector<std::tuple<Type, int, int, int>>;
+using Heard = std::vector<std::tuple<InputMessageType, int, int, int>>;
 
 struct Listener : UIElement {
     bool ProcessMessage(const InputMessage& message) override {
@@ -29,15 +28,14 @@ TEST_F(Input, MakesOneMessageOfEachChangeOfTheFirstFinger) {
     m_touches.moved({0, {10.1f, 20.1f}});
     m_touches.moved({0, {30, 40}});
     m_touches.ended({0, {50, 60}});
-    EXPECT_EQ(
-        m_listener.heard,
-        (Heard{{Type::Press, 0, 10, 20}, {Type::Move, 0, 30, 40}, {Type::Release, 0, 50, 60}}));
+    EXPECT_EQ(m_listener.heard,
+              (Heard{{MSG_PRESS, 0, 10, 20}, {MSG_MOVE, 0, 30, 40}, {MSG_RELEASE, 0, 50, 60}}));
 }
 
 TEST_F(Input, ReleasesACancelledTouchWhereItLastWas) {
     m_touches.began({0, {10, 20}});
     m_touches.cancelled({0, {99, 99}});
-    EXPECT_EQ(m_listener.heard, (Heard{{Type::Press, 0, 10, 20}, {Type::Release, 0, 10, 20}}));
+    EXPECT_EQ(m_listener.heard, (Heard{{MSG_PRESS, 0, 10, 20}, {MSG_RELEASE, 0, 10, 20}}));
 }
 
 TEST_F(Input, KeepsOtherFingersOutOfTheMessages) {
@@ -55,7 +53,7 @@ TEST_F(Input, CountsARepeatingKeyOnce) {
     m_keys.released('a');
     m_keys.released('a');
     EXPECT_EQ(m_keyboard.GetKeysDown(), 0);
-    EXPECT_EQ(m_listener.heard, (Heard{{Type::KeyDown, 'a', 0, 0}, {Type::KeyUp, 'a', 0, 0}}));
+    EXPECT_EQ(m_listener.heard, (Heard{{MSG_KEYDOWN, 'a', 0, 0}, {MSG_KEYUP, 'a', 0, 0}}));
 }
 
 TEST_F(Input, SendsPointerThenKeysThenCharacter) {
@@ -64,7 +62,7 @@ TEST_F(Input, SendsPointerThenKeysThenCharacter) {
     m_touch.SetPosition(0, 3, 4, 0);
     m_root.ProcessInput();
     EXPECT_EQ(m_listener.heard,
-              (Heard{{Type::Move, 0, 3, 4}, {Type::KeyDown, 7, 3, 4}, {Type::Char, 'x', 3, 4}}));
+              (Heard{{MSG_MOVE, 0, 3, 4}, {MSG_KEYDOWN, 7, 3, 4}, {MSG_CHAR, 'x', 3, 4}}));
 }
 
 TEST(InputDevicePool, KnowsADeviceByItsNameInAnyCaseWhileItLives) {

@@ -52,10 +52,10 @@ TEST_F(Buttons, IgnoreAClickThatStartsOrEndsOutside) {
 TEST_F(Buttons, SharePressesButKeepMovesToThemselves) {
     Button twin = m_button;
     m_root.AddChild(&twin);
-    EXPECT_FALSE(m_root.ProcessMessageRecursive({InputMessageType::Move}));
+    EXPECT_FALSE(m_root.ProcessMessageRecursive({MSG_MOVE}));
     Press(10, 10);
     EXPECT_TRUE(m_button.HasFocus() && twin.HasFocus());
-    EXPECT_TRUE(m_root.ProcessMessageRecursive({InputMessageType::Move}));
+    EXPECT_TRUE(m_root.ProcessMessageRecursive({MSG_MOVE}));
 }
 
 TEST_F(Buttons, TakeHitsWhereSetPosPutThem) {

@@ -51,7 +51,7 @@ TEST_F(Popups, PopUpOverADimmedScreen) {
     EXPECT_EQ(ColorAt(kLeftOfTwo, kRowY), 0xFF0000u);
     EXPECT_EQ(ColorAt(kRightOfTwo, kRowY), 0x00FF00u);
     EXPECT_EQ(ColorAt(282, 504), dimmed);
-    EXPECT_EQ(m_canvas.GetRenderer().GetTransform(QLX::TransformType::View), g_viewT);
+    EXPECT_EQ(m_canvas.GetRenderer().GetTransform(QLX::TRANSFORM_VIEW), g_viewT);
 }
 
 TEST_F(Popups, CloseOnAButtonAndGiveTheFocusBack) {

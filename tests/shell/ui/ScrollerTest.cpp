@@ -13,9 +13,9 @@ protected:
         m_scroller.Initialize(5, 100);
     }
 
-    void Press(float y) { m_scroller.Input(InputMessageType::Press, {0, y, 0}); }
-    void Move(float y) { m_scroller.Input(InputMessageType::Move, {0, y, 0}); }
-    void Release(float y) { m_scroller.Input(InputMessageType::Release, {0, y, 0}); }
+    void Press(float y) { m_scroller.Input(MSG_PRESS, {0, y, 0}); }
+    void Move(float y) { m_scroller.Input(MSG_MOVE, {0, y, 0}); }
+    void Release(float y) { m_scroller.Input(MSG_RELEASE, {0, y, 0}); }
     float Settle() {
         for (int i = 0; i < 400; ++i) m_scroller.Simulate(kSimulationStep);
         return m_scroller.GetPosition();
