@@ -159,6 +159,10 @@ void Graphics::ClearDepth(float depth) {
     engine::gl::Clear(GL_DEPTH_BUFFER_BIT, depth);
 }
 
+void Graphics::Flush() {
+    glFlush();
+}
+
 void Graphics::GetScreenPixels(int x, int y, int width, int height, void* out) {
     if (!out || width <= 0 || height <= 0) return;
     engine::Image bottomUp({width, height});

@@ -65,6 +65,8 @@ public:
     /// Does nothing without a shader and both buffers.
     void DrawPrimitive(PRIMITIVETYPE type, int primitiveCount, int firstIndex, int indexCount);
     void ClearDepth(float depth);
+    /// Has the device begin on what was drawn so far, without waiting for it.
+    void Flush();
     /// Writes the rectangle whose lower left corner is (x, y), counted from the screen's lower
     /// left, to `out`: the top row first, `kScreenPixelSize` bytes a pixel, without padding.
     void GetScreenPixels(int x, int y, int width, int height, void* out);

@@ -1,6 +1,9 @@
+#include <optional>
+
 #include "framework/core/Format.h"
 #include "framework/core/Unicode.h"
 #include "framework/graphics/Display.h"
+#include "framework/graphics/Graphics.h"
 #include "framework/graphics/Renderer.h"
 #include "game/data/GameStrings.h"
 #include "game/data/SaveFile.h"
@@ -64,11 +67,16 @@ CString<char> SummaryUI::FilmReplay() {
     const float halfSide = m_screen.Width() / 2 * GetGrabSide() / GetDisplayWidth();
 
     ShareGif gif(kFrames);
+    std::optional<Surface> grabbed;
     for (int framesLeft = kFrames - 1; framesLeft >= 0; --framesLeft) {
         m_view->PrepareView(framesLeft * kSecondsBetweenFrames);
         RenderGifFrame(renderer, halfSide);
-        gif.Add(GrabGifFrame());
+        // The device draws this frame while the one before it is encoded.
+        Graphics::Ref().Flush();
+        if (grabbed) gif.Add(*grabbed);
+        grabbed = GrabGifFrame();
     }
+    gif.Add(*grabbed);
     return gif.Write();
 }
 
