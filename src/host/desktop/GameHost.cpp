@@ -15,7 +15,7 @@ using namespace QLX;
 namespace {
 
 /// Ahead of the game's listener, so that an open card keeps the touches to itself.
-constexpr int kCardPriority = 0;
+constexpr int kOverlayPriority = 0;
 /// A stall counts for no more than this, in seconds, against the time that a card is shown.
 constexpr float kLongestServiceStep = 0.25f;
 
@@ -70,7 +70,8 @@ bool GameHost::Launch(std::string& error) {
     }
     m_painter = std::make_unique<Painter>();
     m_engine->SetOverlay([this] { DrawOverlay(); });
-    m_engine->Events().AddTouchListener(m_services.card.MakeTouchListener(), kCardPriority);
+    m_engine->Events().AddTouchListener(m_services.notice.MakeTouchListener(), kOverlayPriority);
+    m_engine->Events().AddTouchListener(m_services.card.MakeTouchListener(), kOverlayPriority);
     return true;
 }
 

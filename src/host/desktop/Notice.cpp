@@ -23,6 +23,13 @@ void Notice::Update(float dt) {
     if (m_secondsLeft <= 0) m_text.clear();
 }
 
+engine::TouchListener Notice::MakeTouchListener() {
+    return {.began = [this](const engine::Touch&) {
+        m_text.clear();
+        return false;
+    }};
+}
+
 void Notice::Draw(Painter& painter) const {
     if (m_text.empty()) return;
     painter.Panel(kPanel);

@@ -2,13 +2,17 @@
 
 #include <string>
 
+#include "platform/engine/Events.h"
+
 class Painter;
 
-/// A few lines at the top of the screen that go away by themselves and take no touches.
+/// A few lines at the top of the screen that go away by themselves, or at the next touch.
 class Notice {
 public:
     void Show(std::string text);
     void Update(float dt);
+    /// Claims no touch. The notice must outlive it.
+    engine::TouchListener MakeTouchListener();
     void Draw(Painter& painter) const;
 
     /// Empty while nothing is shown.
