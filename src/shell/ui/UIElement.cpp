@@ -26,7 +26,8 @@ std::optional<InputMessageType> GetPointerChange(const TouchDevice& touch) {
 }  // namespace
 
 UIElement::~UIElement() {
-    RemoveFromParent();
+    // A parent that it has left may be gone already.
+    if (m_isAttached) RemoveFromParent();
     for (const Child& child : m_children) {
         if (child.element->m_parent == this) child.element->m_parent = nullptr;
     }
@@ -34,6 +35,7 @@ UIElement::~UIElement() {
 
 void UIElement::AddChild(UIElement* child, int flags) {
     child->m_parent = this;
+    child->m_isAttached = true;
     if (const int index = FindChild(child); index >= 0) {
         m_children[index].flags = flags;
         return;
@@ -47,7 +49,14 @@ void UIElement::AddChild(UIElement* child, int flags) {
 }
 
 void UIElement::RemoveChild(UIElement* child) {
-    if (const int index = FindChild(child); index >= 0) m_children.Remove(index);
+    const int index = FindChild(child);
+    if (index < 0) return;
+    m_children.Remove(index);
+    if (child->m_parent == this) child->m_isAttached = false;
+}
+
+void UIElement::RemoveChildren() {
+    while (!m_children.IsEmpty()) RemoveChild(m_children.Last().element);
 }
 
 void UIElement::RemoveFromParent() {

@@ -42,7 +42,7 @@ public:
     void AddChild(UIElement* child, int flags = UI_DEFAULT);
     /// A removed child still knows its parent, and through it the root and the focus.
     void RemoveChild(UIElement* child);
-    void RemoveChildren() { m_children.RemoveAll(); }
+    void RemoveChildren();
     void RemoveFromParent();
     UIElement* GetChild(int index) const { return m_children[index].element; }
     int GetChildCount() const { return m_children.GetCount(); }
@@ -102,6 +102,7 @@ private:
     QLX::Array<QLX::RenderNode*> m_front;
     QLX::Array<QLX::RenderNode*> m_back;
     UIElement* m_parent = nullptr;
+    bool m_isAttached = false;          ///< Whether the parent still has it among its children.
     UIElement* m_inputFocus = nullptr;  ///< Kept by the root only, like the render focus.
     UIElement* m_renderFocus = nullptr;
     QLX::Vec3 m_minPos;

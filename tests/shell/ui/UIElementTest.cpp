@@ -1,4 +1,5 @@
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "shell/ui/ModalElement.h"
@@ -44,6 +45,15 @@ protected:
     std::string m_log;
     Probe m_a{'a', m_log}, m_b{'b', m_log}, m_c{'c', m_log}, m_d{'d', m_log};
 };
+
+TEST_F(UITree, AnElementMayOutliveAParentThatItHasLeft) {
+    // The sanitizers see it if the child reaches for the parent.
+    UIElement child;
+    const auto parent = std::make_unique<UIElement>();
+    parent->AddChild(&child);
+    child.RemoveFromParent();
+    EXPECT_EQ(child.GetParent(), parent.get());
+}
 
 TEST_F(UITree, DrawsTopmostChildrenLastAndOffersThemInputFirst) {
     m_root.AddChild(&m_a);
