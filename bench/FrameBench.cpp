@@ -1,7 +1,6 @@
 // The fullest frames of play: the stadium with both stands full, in a fever, over whole airs with
 // their landings, speech bubbles and texts.
 
-#include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -28,7 +27,6 @@ void FrameInFever(benchmark::State& state) {
     Driver& driver = run.GetDriver();
     // One air in full, in which the GL driver compiles what it needs.
     Autoplay(driver, 1);
-    glFinish();
 
     const Skater3& rider = run.GetRound().GetSkater();
     const int airsBefore = rider.GetRampCount();
@@ -43,7 +41,6 @@ void FrameInFever(benchmark::State& state) {
         time += Time([&] {
             for (int frame = 0; frame < kFramesInBatch; ++frame) {
                 PlayFrame(driver, pilot);
-                glFinish();
                 mostDraws = std::max(mostDraws, driver.GetEngine().Statistics().draws);
                 inFever &= rider.GetPerfectStreak() >= kFeverStreak && !rider.IsDead();
             }

@@ -54,7 +54,6 @@ Trial::Figures MeasureEmptyWindow() {
     const auto engine = engine::Engine::CreateOffscreen(Options().size, error);
     if (!engine) throw std::runtime_error(error);
     engine->DrawFrame();
-    glFinish();
     const double cleared = GetPeak();
 
     // A window on a display also presents its frames. That takes one shader, for which a software

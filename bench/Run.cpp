@@ -50,10 +50,7 @@ const GameUI& Run::GetRound() const {
 }
 
 void Run::Frames(int count) {
-    for (int i = 0; i < count; ++i) {
-        m_driver->StepFrame();
-        glFinish();
-    }
+    for (int i = 0; i < count; ++i) m_driver->StepFrame();
 }
 
 void Run::WaitUntil(const std::string& what, const std::function<bool()>& condition) {
@@ -106,7 +103,6 @@ void Run::LandAirs(int airs) {
     while (rider.GetRampCount() < airs) {
         if (rider.IsDead()) throw std::runtime_error("the rider has crashed");
         PlayFrame(*m_driver, pilot);
-        glFinish();
     }
 }
 

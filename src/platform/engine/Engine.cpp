@@ -1,5 +1,7 @@
 #include "platform/engine/Engine.h"
 
+#include <GLES2/gl2.h>
+
 #include <utility>
 
 #include "platform/engine/Files.h"
@@ -83,7 +85,8 @@ void Engine::DrawFrame() {
 }
 
 void Engine::Present() {
-    if (m_windowed) m_view->Present();
+    // With no swap to wait for, a driver would queue frames, and their memory, without limit.
+    m_windowed ? m_view->Present() : glFinish();
 }
 
 void Engine::DeliverTouch(TouchPhase phase, Touch touch) {
