@@ -44,8 +44,10 @@ void Desktop::Start(const std::vector<std::string>& environment) {
 }
 
 std::vector<std::string> Desktop::FailToStart(const std::string& environment) {
-    Process game({"env", "SDL_VIDEODRIVER=x11", m_display, "XDG_DATA_HOME=" + m_home.Path(), "sh",
-                  "-c", environment + " timeout 60 \"$0\" 2>&1; echo $?", VERTIGAN});
+    // A GL driver that fails to start leaks, and the leak check would add lines of its own.
+    Process game({"env", "ASAN_OPTIONS=detect_leaks=0", "SDL_VIDEODRIVER=x11", m_display,
+                  "XDG_DATA_HOME=" + m_home.Path(), "sh", "-c",
+                  environment + " timeout 60 \"$0\" 2>&1; echo $?", VERTIGAN});
     std::vector<std::string> lines;
     while (const auto line = game.ReadLine()) lines.push_back(*line);
     game.Wait();
