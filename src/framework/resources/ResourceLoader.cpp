@@ -9,6 +9,7 @@
 #include "framework/resources/ResourceMakers.h"
 #include "framework/resources/Resources.h"
 #include "platform/engine/Files.h"
+#include "platform/engine/Memory.h"
 
 namespace QLX {
 
@@ -65,6 +66,7 @@ void LoadResources(const ResourceScript& script) {
         }
         files.With(entry, [&](IIOStream* file) { resources.Add(maker->Create(entry, file)); });
     }
+    engine::ReleaseFreeMemory();
 }
 
 int UnloadResources(const ResourceScript& script) {
