@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "framework/core/Math.h"
-#include "framework/core/QLXPlatform.h"
 #include "game/data/GameData.h"
+#include "game/data/PlayerParams.h"
 #include "game/data/SaveFile.h"
 #include "game/data/SaveState.h"
 #include "services/analytics/FlurryLib.h"
@@ -17,16 +17,9 @@ namespace {
 constexpr double kGraceBeforeMenuAd = 60;
 constexpr double kGraceBeforeRatePopup = 900;
 
-uint32_t Now() {
-    return static_cast<uint32_t>(QLXPlatform::GetEpochTime());
-}
-
 int FallBackToUnlockedLocation(int location) {
-    location = GetClamped(location, GameData::GetInstance()->GetSkinCount());
-    while (location > 0 && !(GameData::GetInstance()->GetSkin(location) &&
-                             SaveState::GetInstance()->IsLocationUnlocked(location))) {
-        --location;
-    }
+    location = GetClamped(location, GameData::GetInstance()->GetSkinCount() - 1);
+    while (location > 0 && !SaveState::GetInstance()->IsLocationUnlocked(location)) --location;
     return location;
 }
 
@@ -49,7 +42,7 @@ void SpareNewPlayer(UserData& user) {
 
 /// Returns how long the player was away, as the analytics word it.
 CString<char> MarkActive(UserData& user) {
-    const uint32_t now = Now();
+    const uint32_t now = UserData::Now();
     const uint32_t before = std::exchange(user.lastActivityTime, now);
     return before != 0 && now > before ? GetTimeRangeString(now - before) : "0";
 }
@@ -69,7 +62,7 @@ void BeginSession() {
     user.heroIndex = FallBackToUnlockedHero(user.heroIndex);
     if (stats.IsNewPlayer()) SpareNewPlayer(user);
 
-    if (user.installTime == 0) user.installTime = Now();
+    if (user.installTime == 0) user.installTime = UserData::Now();
     const CString<char> timeAway = MarkActive(user);
     ++user.sessionCount;
     user.sessionRoundCount = 0;
@@ -87,9 +80,8 @@ void SuspendSession() {
     UserData user = *SaveState::GetInstance()->GetUserData();
     user.UpdateRunTime();
     StoreAndSave(user);
-    LogEvent("Suspend", FlurryParams()
+    LogEvent("Suspend", GetPlayerAgeParams()
                             .AddCount("SessionRoundCount", user.sessionRoundCount)
-                            .AddPlayerAge(user.runTime, Now() - user.installTime)
                             .AddParam("TutorialsCompleted", user.trickTutorialsCompleted));
 }
 

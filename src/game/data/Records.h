@@ -9,6 +9,8 @@ enum class CrossPromoStage : int32_t { StartUp, MenuSeen, Shown };
 
 /// Who the player is and what they own. The save file holds it byte for byte.
 struct UserData {
+    /// The wall clock, as the record stores it.
+    static uint32_t Now();
     /// Adds the wall-clock time since the last activity to the run time.
     void UpdateRunTime();
 
