@@ -80,8 +80,9 @@ void SuspendSession() {
     UserData user = *SaveState::GetInstance()->GetUserData();
     user.UpdateRunTime();
     StoreAndSave(user);
-    LogEvent("Suspend", GetPlayerAgeParams()
+    LogEvent("Suspend", FlurryParams()
                             .AddCount("SessionRoundCount", user.sessionRoundCount)
+                            .AddPlayerAge(user.runTime, UserData::Now() - user.installTime)
                             .AddParam("TutorialsCompleted", user.trickTutorialsCompleted));
 }
 

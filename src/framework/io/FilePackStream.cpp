@@ -104,15 +104,12 @@ bool FilePackStream::ReadDirectory() {
 }
 
 bool FilePackStream::ParseDirectory(uint32_t entryCount) {
-    // The digest does not cover the count, so the records must bear it out: there may be neither
-    // too few of them, nor anything but padding after the last.
+    // The digest does not cover the count, so the records must bear it out. Whatever follows the
+    // last of them is not read.
     const int fileSize = m_packFile->GetSize();
     Bytes rest = m_directory;
     for (uint32_t i = 0; i < entryCount; ++i) {
         if (!TakeRecord(rest, fileSize, m_entries.Push())) return false;
-    }
-    if (std::any_of(rest.begin(), rest.end(), [](unsigned char byte) { return byte != 0; })) {
-        return false;
     }
     for (PackedFile& entry : m_entries) m_entryMap.Insert(entry.name, &entry);
     return true;

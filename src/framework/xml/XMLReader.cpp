@@ -16,7 +16,8 @@ constexpr const wchar_t* kCommentCloser = L"-->";
 constexpr int kOpenerLength = 4;
 constexpr int kCloserLength = 3;
 
-/// `inside` follows an opener. Comments nest, and one that is never closed takes all the rest.
+/// `inside` is the last character of an opener, so that "<!--->" closes at once. Comments nest,
+/// and one that is never closed takes all the rest.
 const wchar_t* FindCommentEnd(const wchar_t* inside) {
     const wchar_t* opener = std::wcsstr(inside, kCommentOpener);
     const wchar_t* closer = std::wcsstr(inside, kCommentCloser);
@@ -34,7 +35,7 @@ Text RemoveComments(const wchar_t* document) {
         const int opener = kept.GetLength() - kOpenerLength;
         if (opener >= 0 && std::equal(kept.begin() + opener, kept.end(), kCommentOpener)) {
             kept.SetLength(opener);
-            document = FindCommentEnd(document);
+            document = FindCommentEnd(document - 1);
         }
     }
     return kept;

@@ -36,6 +36,7 @@ TEST(XMLParser, ReadsSoundAndMalformedDocuments) {
         {L"<a x='&amp;lt;'>&amp;lt;</a>", L"a[x=&lt;]{<}"},
         {L"<!-- first --><a>1<!-- <b/> <!-- inner --> <c/> -->2</a>", L"a{12}"},
         {L"<a>1<!-- never closed <b/></a>", L"a{1}"},
+        {L"<a>1<!--->2</a>", L"a{12}"},
         {L"<a><b></c><d>< >text", L"a(b)(d{text})"},
         {L"<!DOCTYPE x><a/>", L"!DOCTYPE(a)"},
     };
