@@ -2,7 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
-#include <thread>
+#include <ctime>
 
 #include "framework/core/Array.h"
 #include "framework/core/CString.h"
@@ -27,7 +27,10 @@ void QLXPlatform::Terminate() {
 }
 
 void QLXPlatform::Sleep(unsigned milliseconds) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    // A signal cuts the sleep short, and what is left is not slept.
+    const timespec span = {.tv_sec = milliseconds / 1000,
+                           .tv_nsec = static_cast<long>(milliseconds % 1000) * 1000000};
+    nanosleep(&span, nullptr);
 }
 
 uint64_t QLXPlatform::GetEpochTime() {
