@@ -151,6 +151,15 @@ TEST_F(PackReader, RefusesRecordsThatLeaveTheDirectoryOrTheFile) {
     EXPECT_TRUE(Mount(Forge(file, kNameAt, 'b')));
 }
 
+TEST_F(PackReader, ReadsNoFurtherThanTheCountedRecords) {
+    std::string file = PackOf({{"a", "content"}, {"b", "sound"}});
+    constexpr uint32_t kOneEntry = 1;
+    std::memcpy(file.data() + offsetof(PackHeader, entryCount), &kOneEntry, sizeof kOneEntry);
+    ASSERT_TRUE(Mount(file));
+    EXPECT_EQ(Read("a"), "content");
+    EXPECT_FALSE(m_pack.Exists("b"));
+}
+
 TEST_F(PackReader, RefusesAnEntryOfAnotherSizeThanStated) {
     const std::string file = PackOf({{"a", "content"}, {"b", "sound"}});
     for (const int32_t size : {0, 6, 8, INT_MAX}) {
