@@ -82,7 +82,7 @@ void SuspendSession() {
     StoreAndSave(user);
     LogEvent("Suspend", FlurryParams()
                             .AddCount("SessionRoundCount", user.sessionRoundCount)
-                            .AddPlayerAge(user.runTime, UserData::Now() - user.installTime)
+                            .AddPlayerAge(user.runTime, user.GetTimeFromInstall())
                             .AddParam("TutorialsCompleted", user.trickTutorialsCompleted));
 }
 

@@ -10,5 +10,5 @@ FlurryParams GetProgressParams() {
 
 FlurryParams GetPlayerAgeParams() {
     const UserData& user = *SaveState::GetInstance()->GetUserData();
-    return FlurryParams().AddPlayerAge(user.runTime, UserData::Now() - user.installTime);
+    return FlurryParams().AddPlayerAge(user.runTime, user.GetTimeFromInstall());
 }

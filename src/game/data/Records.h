@@ -13,6 +13,8 @@ struct UserData {
     static uint32_t Now();
     /// Adds the wall-clock time since the last activity to the run time.
     void UpdateRunTime();
+    /// Seconds, by the wall clock read again.
+    uint32_t GetTimeFromInstall() const { return Now() - installTime; }
 
     uint32_t installTime = 0;       ///< Seconds since the epoch.
     uint32_t lastActivityTime = 0;  ///< Seconds since the epoch.
