@@ -10,11 +10,8 @@
 namespace QLX {
 namespace {
 
-bool IsSound(const FontFileHeader& h) {
-    return h.sizeA > 0 && h.sizeB > 0 && h.glyphCount >= 0 &&
-           ArePlausibleMeasures(h.sizeA, h.sizeB, h.ascent, h.descent, h.lineSpacing, h.trackingH,
-                                h.trackingV, h.originX, h.originY, h.underlinePosition,
-                                h.underlineThickness, h.justifyThreshold);
+bool HasSizes(const FontFileHeader& header) {
+    return header.sizeA > 0 && header.sizeB > 0;
 }
 
 bool IsSound(const FontFileGlyph& g) {
@@ -78,24 +75,19 @@ void ScaleAll(float scale, Number&... values) {
 
 bool BitMapFont::Load(IIOStream& stream) {
     FontFileHeader header;
-    if (!m_glyphTexture || !ReadValue(stream, header) || !IsSound(header)) return false;
-    if (!LoadGlyphs(stream, header.glyphCount)) {
-        m_glyphs.RemoveAll();
-        return false;
-    }
+    if (!m_glyphTexture || !ReadValue(stream, header) || !HasSizes(header)) return false;
     m_metrics = ToMetrics(header);
+    LoadGlyphs(stream, header.glyphCount);
     m_kerning.Load(stream);
     Store(0, {.loaded = true});
     return true;
 }
 
-bool BitMapFont::LoadGlyphs(IIOStream& stream, int count) {
-    for (int i = 0; i < count; ++i) {
-        FontFileGlyph record;
-        if (!ReadValue(stream, record)) return false;
+void BitMapFont::LoadGlyphs(IIOStream& stream, int count) {
+    FontFileGlyph record;
+    for (int i = 0; i < count && ReadValue(stream, record); ++i) {
         if (IsSound(record)) Store(record.code, ToGlyph(record, m_glyphTexture));
     }
-    return true;
 }
 
 void BitMapFont::Store(uint16_t index, const Glyph& glyph) {

@@ -15,8 +15,9 @@ public:
     BitMapFont(const ResourceParams& params, ITexture* glyphTexture)
         : Font(params), m_glyphTexture(glyphTexture) {}
 
-    /// Reads a font file (see FontFile.h). A damaged file, or the lack of a glyph texture, gives
-    /// false and leaves a font without glyphs.
+    /// Reads a font file (see FontFile.h). A header that gives no size, or the lack of a glyph
+    /// texture, gives false and leaves a font without glyphs. A file cut short keeps the glyphs
+    /// read whole, and a glyph record with a NaN or an absurd measure is left out alone.
     bool Load(IIOStream& stream);
     /// Says where in the texture the picture that the file describes has been packed.
     void SetTexturePacking(int x, int y, int width, int height);
@@ -31,7 +32,7 @@ public:
     void SetColor(uint32_t color) { m_color = color; }
 
 private:
-    bool LoadGlyphs(IIOStream& stream, int count);
+    void LoadGlyphs(IIOStream& stream, int count);
     void Store(uint16_t index, const Glyph& glyph);
     const Glyph* Find(wchar_t character) const;
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cwchar>
+#include <string_view>
 
 #include "framework/text/TestFont.h"
 
@@ -41,23 +43,46 @@ TEST(BitMapFont, PacksOntoWholePixelsAndScalesAllButTheCoordinates) {
     EXPECT_EQ(font.GetMetrics().justifyThreshold, 0.75f);
 }
 
-TEST(BitMapFont, DamagedFileGivesAnEmptyFont) {
+TEST(BitMapFont, HeaderWithoutSizesGivesAnEmptyFont) {
     const auto with = [](int32_t FontFileHeader::*field, int value) {
         TestFontFile file;
         file.header.*field = value;
         return file.Bytes();
     };
-    const std::string whole = TestFontFile().Bytes();
     BlankTexture texture;
     for (const std::string& file :
          {with(&FontFileHeader::sizeA, 0), with(&FontFileHeader::sizeB, -1),
-          with(&FontFileHeader::glyphCount, -1), with(&FontFileHeader::glyphCount, 0x7FFFFFFF),
-          whole.substr(0, 59), whole.substr(0, 200)}) {
+          TestFontFile().Bytes().substr(0, 59)}) {
         const TestFont font(&texture, file);
         EXPECT_FALSE(font.IsValidGlyph(L'a'));
         EXPECT_EQ(font.GetMetrics().ascent, 0);
     }
     EXPECT_FALSE(TestFont(nullptr).IsValidGlyph(L'a'));
+}
+
+TEST(BitMapFont, KeepsTheGlyphsReadWholeWhenTheCountIsWrong) {
+    const auto counting = [](int count) {
+        TestFontFile file;
+        file.header.glyphCount = count;
+        return file.Bytes();
+    };
+    const struct {
+        std::string file;
+        const wchar_t* glyphs;
+    } cases[] = {
+        {TestFontFile().Bytes().substr(0, 60 + 2 * 56 + 30), L"ab"},
+        {counting(0x7FFFFFFF), L"abcdef\u3002"},
+        {counting(-1), L""},
+    };
+    BlankTexture texture;
+    for (const auto& [file, glyphs] : cases) {
+        const TestFont font(&texture, file);
+        EXPECT_EQ(font.GetMetrics().ascent, 20);
+        EXPECT_TRUE(font.IsValidGlyph(0));
+        for (const wchar_t c : std::wstring_view(L"abc\u3002")) {
+            EXPECT_EQ(font.IsValidGlyph(c), std::wcschr(glyphs, c) != nullptr) << glyphs;
+        }
+    }
 }
 
 TEST(BitMapFont, DamagedRecordIsDroppedAlone) {
