@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "framework/core/Math.h"
 #include "framework/core/StringUtil.h"
 #include "framework/graphics/Renderer.h"
 #include "framework/text/TextBox.h"
@@ -107,8 +108,9 @@ private:
 
     void ExtendUnderline(const Glyph& glyph) {
         if (!m_underline) {
-            const float thickness =
-                std::max(1.f, std::trunc(0.5f + m_metrics.underlineThickness * m_box.m_scale));
+            const int thickness =
+                std::max(1, TruncateToInt(0.5f + m_metrics.underlineThickness * m_box.m_scale));
+            // Half a whole thickness, rounded down: an odd one lies a half pixel low.
             const float top = m_pen.y - m_metrics.underlinePosition - thickness / 2 + 0.5f;
             m_underline = Area{{m_pen.x, top}, {m_pen.x, top + thickness}};
         }

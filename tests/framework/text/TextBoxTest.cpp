@@ -149,6 +149,21 @@ TEST_F(TextBoxTest, DrawsUnderlineHighlightAndOneCaret) {
     EXPECT_EQ(Ink(), (Rect{0, 0, 2, 25}));
 }
 
+TEST_F(TextBoxTest, RaisesTheUnderlineByHalfItsWholeThickness) {
+    TestFontFile file;
+    file.header.underlinePosition = -3.25f;
+    file.header.underlineThickness = 3;
+    // Glyphs of black, so that only the underline shows.
+    const TestFont lowLined(canvas.MakeTexture(16, 32, std::vector<uint32_t>(16 * 32)),
+                            file.Bytes());
+    box.SetFont(&lowLined);
+    box.SetPixelSnap(false);
+    box.SetText(L"b");
+    box.SetUnderline(true, 0, 1);
+    // From the baseline at 20, it runs from 20 + 3.25 - 3 / 2 + 0.5 = 22.75 down to 25.75.
+    EXPECT_EQ(Ink(), (Rect{0, 23, 10, 3}));
+}
+
 TEST_F(TextBoxTest, ScrollsToKeepTheCaretInside) {
     box.SetText(L"bbbbbbbbbbbbbba");
     box.ShowCaret(true);
