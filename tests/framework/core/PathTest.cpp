@@ -86,6 +86,7 @@ TEST(Spline, WithFourControlsIsABezierCurve) {
     EXPECT_TRUE(IsNear(At(spline, 1), {8, 0}));
     EXPECT_FLOAT_EQ(spline.CalcDNdt(0, 3, 0.5f), -0.75f);
     EXPECT_NEAR(spline.CalcLength(1.0f / 128), 16, 0.01);
+    EXPECT_EQ(spline.CalcLength(0), 0) << "no step, no count of samples";
 
     Path path;
     path.Load(spline, 4);

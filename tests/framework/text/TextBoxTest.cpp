@@ -188,6 +188,14 @@ TEST_F(TextBoxTest, DrawsNothingWithoutRoomAndACopyHasItsOwnVertices) {
     EXPECT_EQ(canvas.Pixel(55, 5), kRed);
 }
 
+TEST_F(TextBoxTest, KeepsItsBufferWhenGivenOneOfAnotherLayout) {
+    box.SetText(L"a");
+    box.SetVertexBuffer(canvas.Device().CreateVertexBuffer(
+        64, VertexTraitBuilder<VT_XYZ, VT_UV, VT_COLOR_U32>::GetTraits(), USAGE_STREAM));
+    EXPECT_EQ(Ink(), (Rect{1, 0, 8, 20}));
+    EXPECT_EQ(canvas.Pixel(5, 5), kRed);
+}
+
 TEST_F(TextBoxTest, MeasuresWhatItDraws) {
     box.SetText(L"ab\nAVa\n b");
     box.SetFormat(TEXT_HCENTER | TEXT_WRAP);
