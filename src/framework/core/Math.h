@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <concepts>
 #include <limits>
 #include <numbers>
 
@@ -34,6 +35,21 @@ constexpr int TruncateToInt(float value) {
     constexpr float kLimit = 1 << 30;
     if (value >= 0) return static_cast<int>(std::min(value, kLimit));
     return value < 0 ? static_cast<int>(std::max(value, -kLimit)) : 0;
+}
+
+/// Adds `amount` to a counter that stops at the ends of its type instead of overflowing, since a
+/// stored record may bring any value.
+template <std::signed_integral T>
+constexpr void AddSaturated(T& counter, std::type_identity_t<T> amount) {
+    constexpr T kMost = std::numeric_limits<T>::max();
+    constexpr T kLeast = std::numeric_limits<T>::min();
+    if (amount > 0 && counter > kMost - amount) {
+        counter = kMost;
+    } else if (amount < 0 && counter < kLeast - amount) {
+        counter = kLeast;
+    } else {
+        counter = static_cast<T>(counter + amount);
+    }
 }
 
 /// +1 or -1. Zero counts as positive.

@@ -52,6 +52,26 @@ TEST(Math, RoundsUpToPowersOfTwo) {
     for (const auto& [value, expected] : cases) EXPECT_EQ(NextPowerOf2(value), expected);
 }
 
+TEST(Math, CountersStopAtTheEndsOfTheirType) {
+    const struct {
+        int counter, amount, sum;
+    } cases[] = {{5, 3, 8},
+                 {-5, -3, -8},
+                 {INT_MAX - 90, 90, INT_MAX},
+                 {INT_MAX - 47, 90, INT_MAX},
+                 {INT_MAX, INT_MAX, INT_MAX},
+                 {INT_MAX, INT_MIN, -1},
+                 {INT_MIN + 90, -90, INT_MIN},
+                 {INT_MIN, -1, INT_MIN},
+                 {INT_MIN, INT_MIN, INT_MIN},
+                 {INT_MIN, INT_MAX, -1}};
+    for (const auto& [counter, amount, sum] : cases) {
+        int value = counter;
+        AddSaturated(value, amount);
+        EXPECT_EQ(value, sum) << counter << " + " << amount;
+    }
+}
+
 TEST(Color, BlendsEachChannelAndTruncates) {
     EXPECT_EQ(ModulateColor(0xFF000000, 0xFFFFFFFF, 0.5f), 0xFF7F7F7F);
     EXPECT_EQ(ModulateColor(0x10203040, 0x50607080, 0.25f), 0x20304050U);
