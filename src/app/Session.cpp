@@ -64,7 +64,7 @@ void BeginSession() {
 
     if (user.installTime == 0) user.installTime = UserData::Now();
     const CString<char> timeAway = MarkActive(user);
-    ++user.sessionCount;
+    AddSaturated(user.sessionCount, 1);
     user.sessionRoundCount = 0;
     user.crossPromoStage = CrossPromoStage::StartUp;
 

@@ -1,3 +1,4 @@
+#include "framework/core/Math.h"
 #include "game/data/GameData.h"
 #include "game/data/GameStrings.h"
 #include "game/data/PlayerParams.h"
@@ -111,9 +112,9 @@ void MainMenu::PayReward() {
     if (!jexAds::ClaimReward(reward) || reward.name != VideoAdUI::kPlacement) return;
 
     SaveState::GetInstance()->EditUserData([](UserData& user) {
-        user.cash += VideoAdUI::kReward;
-        user.rewardCash += VideoAdUI::kReward;
-        ++user.menuAdsShown;
+        AddSaturated(user.cash, VideoAdUI::kReward);
+        AddSaturated(user.rewardCash, VideoAdUI::kReward);
+        AddSaturated(user.menuAdsShown, 1);
         RestFromAds(user, kRestAfterVideo);
     });
     SaveGameData();

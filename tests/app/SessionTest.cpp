@@ -46,4 +46,16 @@ TEST(Session, PutsOffTheRateQuestionOnlyForANewPlayer) {
     }
 }
 
+TEST(Session, CountsSessionsUpToTheTopOfTheRecord) {
+    for (const auto& [before, after] :
+         {std::pair{5, 6}, {INT_MAX - 1, INT_MAX}, {INT_MAX, INT_MAX}}) {
+        const FreshGameData data(kSettings);
+        SaveState& save = *SaveState::GetInstance();
+        save.EditUserData([before](UserData& user) { user.sessionCount = before; });
+
+        BeginSession();
+        EXPECT_EQ(save.GetUserData()->sessionCount, after) << before;
+    }
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "framework/core/Math.h"
 #include "game/data/SaveFile.h"
 #include "game/data/SaveState.h"
 #include "game/round/GameUI.h"
@@ -22,8 +23,8 @@ Motion MakePauseButtonExit() {
 
 void CountRound() {
     SaveState::GetInstance()->EditUserData([](UserData& user) {
-        ++user.sessionRoundCount;
-        ++user.roundsSinceMenuAd;
+        AddSaturated(user.sessionRoundCount, 1);
+        AddSaturated(user.roundsSinceMenuAd, 1);
     });
     SaveGameData();
 }
@@ -119,12 +120,12 @@ void GameUI::BankRound() {
     SaveState& save = *SaveState::GetInstance();
     save.EditRoundData([this](RoundData& round) { round.time = m_roundTime; });
     save.EditUserData([cash = save.GetRoundData()->cash](UserData& user) {
-        user.cash += cash;
-        user.gameCash += cash;
+        AddSaturated(user.cash, cash);
+        AddSaturated(user.gameCash, cash);
     });
     save.EditStatData([this](StatData& stats) {
         const auto count = [this](TrickKind kind) { return m_skater.GetTrick(kind).count; };
-        ++stats.roundCount;
+        AddSaturated(stats.roundCount, 1);
         stats.mostFevers = std::max(stats.mostFevers, m_fever.GetFeverCount());
         stats.mostFakies = std::max(stats.mostFakies, count(TrickKind::Fakie));
         stats.mostGrinds = std::max(stats.mostGrinds, count(TrickKind::Grind));

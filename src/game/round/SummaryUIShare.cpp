@@ -1,6 +1,7 @@
 #include <optional>
 
 #include "framework/core/Format.h"
+#include "framework/core/Math.h"
 #include "framework/core/Unicode.h"
 #include "framework/graphics/Display.h"
 #include "framework/graphics/Graphics.h"
@@ -38,7 +39,7 @@ void HandToPlatform(const CString<wchar_t>& score, const CString<char>& imagePat
 void SummaryUI::Share() {
     SaveState& save = *SaveState::GetInstance();
     LogShare();
-    save.EditUserData([](UserData& user) { ++user.shareCount; });
+    save.EditUserData([](UserData& user) { AddSaturated(user.shareCount, 1); });
     SaveGameData();
 
     CString<wchar_t> score;

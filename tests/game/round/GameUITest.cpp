@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "game/data/SaveFile.h"
 #include "game/round/RoundFixture.h"
 #include "shell/scene/Drawables.h"
@@ -98,6 +100,35 @@ TEST_F(Round, ACrashBanksTheCashAndTheBestsAndAWorseRoundLowersNone) {
               (std::array{7, 7, 1}));
     EXPECT_EQ((std::array{stats.mostGrinds, stats.mostFakies, stats.mostPlants, stats.mostQuicks}),
               (std::array{2, 1, 1, 1}));
+}
+
+TEST_F(Round, TheCountersOfARoundAndItsShareStopAtTheTopOfTheRecord) {
+    m_save.EditUserData([](UserData& user) {
+        // Three airs pay more than the 1 that is left below the top.
+        user.cash = user.gameCash = INT_MAX - 1;
+        user.sessionRoundCount = user.roundsSinceMenuAd = user.shareCount = INT_MAX;
+    });
+    m_save.EditStatData([](StatData& stats) { stats.roundCount = INT_MAX; });
+    StartRound();
+    PlayAirs(3);
+    Crash();
+    ASSERT_GT(Record().cash, 1);
+    Coast(200);
+    Click(ButtonType::Share);
+    Coast(20);
+    Draw();
+    ASSERT_TRUE(m_fresh.folder.Has("share.gif"));
+    LoadGameData();
+
+    const UserData user = *m_save.GetUserData();
+    const std::pair<const char*, int> counters[] = {
+        {"cash", user.cash},
+        {"cash earned", user.gameCash},
+        {"rounds in the session", user.sessionRoundCount},
+        {"rounds since the menu ad", user.roundsSinceMenuAd},
+        {"shares", user.shareCount},
+        {"rounds played", m_save.GetStatData()->roundCount}};
+    for (const auto& [name, value] : counters) EXPECT_EQ(value, INT_MAX) << name;
 }
 
 TEST_F(Round, OnlyAScoreAboveTheBestIsANewBest) {
