@@ -2,9 +2,7 @@
 
 #include <iostream>
 
-#include "framework/io/MemoryStream.h"
-#include "game/data/SaveState.h"
-#include "play/Game.h"
+#include "play/PreparedSave.h"
 
 namespace {
 
@@ -12,15 +10,6 @@ constexpr int kLocations = 13;
 constexpr int kChallenges = 3;
 /// The last location is open from the start, and no sequence leads to it.
 constexpr int kLastEarnedLocation = kLocations - 2;
-
-std::unique_ptr<SaveState> ReadSaveFile(const Game& game) {
-    std::string bytes = game.Data().Read("vertigan.save");
-    QLX::MemoryStream stream(reinterpret_cast<unsigned char*>(bytes.data()),
-                             static_cast<int>(bytes.size()), QLX::IIOStream::ACCESS_READ);
-    auto save = std::make_unique<SaveState>();
-    EXPECT_TRUE(save->Deserialize(stream).whole);
-    return save;
-}
 
 /// Gives each challenge that is still open one round. Returns the airs that were landed.
 int PlayChallenges(Game& game, int location) {

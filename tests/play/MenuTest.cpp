@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "play/PreparedSave.h"
 
 namespace {
@@ -65,6 +67,24 @@ TEST(Menu, AVideoPaysOnceAndOnlyWhenWatchedToItsEnd) {
                                                        {"MaxLocation", "1"}}}));
     game.Restart();
     EXPECT_EQ(game.Look().cash, 1050);
+}
+
+TEST(Menu, AVideoPaysNoMoreThanTheRecordHolds) {
+    Game game(PrepareSave([](SaveState& save) {
+        save.EditUserData([](UserData& user) {
+            user.cash = user.rewardCash = INT32_MAX - 1;
+            user.menuAdsShown = INT32_MAX;
+        });
+    }));
+    AcceptVideo(game);
+    game.Click("ok_button");
+    game.Frames(kVideoFrames);
+
+    const UserData user = *ReadSaveFile(game)->GetUserData();
+    const std::pair<const char*, int32_t> counts[] = {
+        {"cash", user.cash}, {"reward cash", user.rewardCash}, {"videos", user.menuAdsShown}};
+    for (const auto& [name, value] : counts) EXPECT_EQ(value, INT32_MAX) << name;
+    EXPECT_EQ(game.TakeRequests().Events("RewardVideo").at(0).at("Cash"), ">50000");
 }
 
 TEST(Menu, AVideoThatIsNotReadyIsExcusedAndFetched) {

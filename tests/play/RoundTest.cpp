@@ -1,8 +1,10 @@
 #include <gif_lib.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <set>
+#include <string>
 
 #include "play/PreparedSave.h"
 
@@ -184,12 +186,8 @@ TEST(Round, QuittingDropsTheRoundButKeepsItsChallenges) {
     EXPECT_EQ(game.Look().cash, 0);
 
     game.Frames(300);
-    const std::string file = game.Data().Read("vertigan.save");
-    std::vector<unsigned char> bytes(file.begin(), file.end());
-    QLX::MemoryStream stream(bytes.data(), bytes.size(), QLX::IIOStream::ACCESS_READ);
-    SaveState save;
-    save.Deserialize(stream);
-    EXPECT_TRUE(save.IsLocationUnlocked(1)) << "four airs complete the first location";
+    EXPECT_TRUE(ReadSaveFile(game)->IsLocationUnlocked(1))
+        << "four airs complete the first location";
 }
 
 TEST(Round, ItsEventsCarryTheRoundsAndThePlayersFigures) {
@@ -231,6 +229,43 @@ TEST(Round, ItsEventsCarryTheRoundsAndThePlayersFigures) {
                                               {"SessionRoundCount", "1"}}));
     EXPECT_EQ(requests.Events("RoundExit"),
               Once({{"Session", "4"}, {"RoundCount", "21"}, {"RampCount", "7"}}));
+}
+
+TEST(Round, ARecordAtEitherEndOfTheIntRangePlaysAndSharesARound) {
+    for (const auto& [word, counted] :
+         {std::pair{INT32_MAX, INT32_MAX}, {INT32_MIN, INT32_MIN + 1}}) {
+        SCOPED_TRACE(word);
+        Game game(PrepareSave([word](SaveState& save) {
+            save.SetUserData(FillWords<UserData>(word));
+            save.SetStatData(FillWords<StatData>(word));
+        }));
+        game.StartRound();
+        game.PlayToSummary(3);
+        game.Frames(120);
+        game.Click("share_button");
+        game.Frames(20);
+        game.Click("play_button");
+        game.WaitForScreen("menu");
+
+        const Game::Requests requests = game.TakeRequests();
+        ASSERT_EQ(requests.Calls("Share").size(), 1U);
+        EXPECT_EQ(requests.Events("Share").at(0).at("ShareCount"), std::to_string(word));
+        const auto save = ReadSaveFile(game);
+        const UserData user = *save->GetUserData();
+        const std::pair<const char*, int32_t> counts[] = {
+            {"sessions", user.sessionCount},
+            {"shares", user.shareCount},
+            {"rounds since the menu ad", user.roundsSinceMenuAd},
+            {"rounds played", save->GetStatData()->roundCount}};
+        for (const auto& [name, value] : counts) EXPECT_EQ(value, counted) << name;
+        if (word == INT32_MAX) {
+            EXPECT_EQ(user.cash, INT32_MAX);
+        } else {
+            EXPECT_GT(user.cash, word) << "the round paid";
+        }
+        EXPECT_EQ(user.gameCash, user.cash);
+        EXPECT_EQ(game.Look().cash, user.cash);
+    }
 }
 
 TEST(Round, TheSharedGifShowsTheLastSecondsInSixtyFrames) {
