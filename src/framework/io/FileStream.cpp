@@ -1,5 +1,6 @@
 #include "framework/io/FileStream.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,6 +33,22 @@ IIOStream* FileStream::Open(const FileName& name, StreamAccess access) {
     Prepare(name, access);
     if (IsDirectory(name)) return nullptr;  // The C library would open it, with a nonsense size.
     return OpenInMode(access == ACCESS_READ ? "rb" : "rb+") ? this : nullptr;
+}
+
+IIOStream* FileStream::OpenRegularFile(const FileName& name) {
+    Prepare(name, ACCESS_READ);
+    // Without O_NONBLOCK the open itself would wait on a FIFO; the test is then on what is open.
+    const int descriptor = open(PathOf(name), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) return nullptr;
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) ||
+        fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK) != 0) {
+        close(descriptor);
+        return nullptr;
+    }
+    m_file.reset(fdopen(descriptor, "rb"));
+    if (!m_file) close(descriptor);
+    return m_file ? this : nullptr;
 }
 
 bool FileStream::Close(IIOStream* stream) {

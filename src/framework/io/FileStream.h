@@ -14,6 +14,9 @@ class FileStream : public IIOStreamCreator, public IIOStream {
 public:
     /// Never makes a file, whatever the access.
     IIOStream* Open(const FileName& name, StreamAccess access) override;
+    /// As `Open` for reading, but null for anything other than a regular file: opening a FIFO
+    /// waits for a writer, and a device may never end.
+    IIOStream* OpenRegularFile(const FileName& name);
     /// Null stands for this object's stream. False when no file was open or its last bytes could
     /// not be written.
     bool Close(IIOStream* stream) override;

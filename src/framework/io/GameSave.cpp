@@ -40,7 +40,7 @@ void GameSave::Initialize(const char* directory, unsigned version, const unsigne
 
 void GameSave::Load() {
     FileStream file;
-    if (file.Open(FileOf(kIndexTitle), IIOStream::ACCESS_READ) && ReadIndex(file)) return;
+    if (file.OpenRegularFile(FileOf(kIndexTitle)) && ReadIndex(file)) return;
     m_header = m_emptyHeader;
     m_profiles.RemoveAll();
 }
@@ -106,7 +106,7 @@ bool GameSave::Load(const char* name, IIOStream& out, bool* corrupt) {
 
     FileStream file;
     Array<unsigned char> bytes;
-    if (!file.Open(FileOf(title), IIOStream::ACCESS_READ) || !ReadAll(file, bytes)) return false;
+    if (!file.OpenRegularFile(FileOf(title)) || !ReadAll(file, bytes)) return false;
     file.Close(&file);
 
     const SHA1::Digest digest = m_profiles[index].digest;

@@ -1,5 +1,8 @@
 #include "game/data/SaveFile.h"
 
+#include <algorithm>
+#include <span>
+
 #include "framework/core/CriticalSection.h"
 #include "framework/io/FileStream.h"
 #include "framework/io/MemoryStream.h"
@@ -13,6 +16,8 @@ namespace {
 
 constexpr const char* kSaveName = "vertigan.save";
 constexpr const char* kDamagedSaveName = "vertigan.save.bad";
+/// Damaged records are kept as "vertigan.save.bad", then ".bad.2" and on to this number.
+constexpr int kDamagedSaveNames = 10;
 
 const CriticalSection gLoadCS;
 
@@ -22,16 +27,37 @@ void LogFailure(const char* what, const FileName& path) {
 
 bool ReadFile(const FileName& path, Array<unsigned char>& bytes) {
     FileStream file;
-    return file.Open(path, IIOStream::ACCESS_READ) && ReadAll(file, bytes);
+    return file.OpenRegularFile(path) && ReadAll(file, bytes);
 }
 
-/// The next save replaces the file, and with it whatever could not be read.
+/// The name of the `number`th damaged record, counted from 1.
+FileName DamagedSavePath(int number) {
+    CString<char> name = kDamagedSaveName;
+    if (number > 1) name.Format("%s.%d", kDamagedSaveName, number);
+    return WritablePath(name.GetString());
+}
+
+bool Holds(const FileName& path, std::span<const unsigned char> content) {
+    Array<unsigned char> bytes;
+    return ReadFile(path, bytes) && std::ranges::equal(bytes, content);
+}
+
+/// The next save replaces the file, and with it whatever could not be read. Each damaged record
+/// is kept under the first free name, unless the same bytes are kept already: start-up loads twice.
 void KeepDamagedFile(const FileName& path, const Array<unsigned char>* content) {
     LogFailure("could not read all of", path);
-    // A copy is better than a move, after which the next load would find nothing at all.
-    const FileName kept = WritablePath(kDamagedSaveName);
-    if (content && ReplaceFile(kept, *content)) return;
-    if (!FileStream().Rename(path, kept)) LogFailure("could not write", kept);
+    for (int number = 1; number <= kDamagedSaveNames; ++number) {
+        const FileName kept = DamagedSavePath(number);
+        if (FileStream().Exists(kept)) {
+            if (content && Holds(kept, *content)) return;
+            continue;
+        }
+        // A copy is better than a move, after which the next load would find nothing at all.
+        if (content && ReplaceFile(kept, *content)) return;
+        if (!FileStream().Rename(path, kept)) LogFailure("could not write", kept);
+        return;
+    }
+    LogFailure("found no free name to keep", path);
 }
 
 }  // namespace

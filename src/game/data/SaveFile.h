@@ -4,6 +4,7 @@
 /// and leaves the earlier file whole.
 bool SaveGameData();
 
-/// Resets the `SaveState`, then reads "vertigan.save" if there is one. A file that cannot be read
-/// to its end is copied to "vertigan.save.bad".
+/// Resets the `SaveState`, then reads "vertigan.save" if there is one. One that is no regular file
+/// or cannot be read to its end is kept aside as "vertigan.save.bad", or as the first of ".bad.2"
+/// to ".bad.10" that is free.
 void LoadGameData();

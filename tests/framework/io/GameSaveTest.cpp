@@ -4,6 +4,7 @@
 
 #include "framework/io/GameSave.h"
 #include "support/Bytes.h"
+#include "support/Fifo.h"
 #include "support/TempDir.h"
 
 using namespace QLX;
@@ -78,6 +79,17 @@ TEST_F(ProfileStore, ReadsAForeignOrCutIndexAsEmpty) {
         m_dir.Write("store/system.sav", index.substr(0, size));
         m_store.Load();
         EXPECT_TRUE(m_store.GetProfiles().IsEmpty()) << size;
+    }
+}
+
+TEST_F(ProfileStore, PassesOverAFifoInPlaceOfAFile) {
+    ASSERT_TRUE(Save("ann", "score"));
+    for (const char* file : {"store/ann.sav", "store/system.sav"}) {
+        const std::string path = m_dir.PathOf(file);
+        MakeFifo(path);
+        std::string loaded;
+        EXPECT_TRUE(FinishesWithoutAWriter(path, [&] { loaded = Load("ann"); })) << file;
+        EXPECT_EQ(loaded, "missing") << file;
     }
 }
 

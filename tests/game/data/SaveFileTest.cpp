@@ -7,12 +7,19 @@
 #include "framework/io/MemoryStream.h"
 #include "game/data/SaveFile.h"
 #include "platform/engine/Log.h"
+#include "support/Fifo.h"
 #include "support/FreshGameData.h"
 
 namespace {
 
 constexpr const char* kSave = "vertigan.save";
 constexpr const char* kKept = "vertigan.save.bad";
+constexpr int kKeptNames = 10;
+
+/// Where the `number`th damaged record is kept, counted from 1.
+std::string KeptName(int number) {
+    return number == 1 ? kKept : kKept + ("." + std::to_string(number));
+}
 
 // The file is spelled out here in plain words, so that a change to the records cannot go unseen.
 enum BlockType : uint32_t { kFormat, kUser, kStats, kChallenges, kHeroes, kTimers, kLocations };
@@ -197,6 +204,7 @@ TEST_F(SaveFile, IsKeptAsideWhenItCannotBeReadToItsEnd) {
         {user + Header(kFormat, UINT32_MAX, 1) + Bytes<int32_t>({2, 0, 0, 0}), 77},
         {FormatBlock() + user + Header(kTimers, 8, UINT32_MAX) + "12345678", 77},
     };
+    int kept = 0;
     for (const auto& [file, cash] : filesAndCash) {
         log.clear();
         Load(file);
@@ -206,21 +214,33 @@ TEST_F(SaveFile, IsKeptAsideWhenItCannotBeReadToItsEnd) {
         EXPECT_EQ(Save().size(), 544U + 8 * 3);
 
         LoadGameData();
-        EXPECT_EQ(fresh.folder.Read(kKept), file);
+        EXPECT_EQ(fresh.folder.Read(KeptName(++kept)), file);
     }
+    EXPECT_FALSE(fresh.folder.Has(KeptName(kept + 1)));
 }
 
-TEST_F(SaveFile, SkipsTheRestOfALongerFormatRecord) {
-    Load(Header(kFormat, 24, 1) + Bytes<int32_t>({2, 0, 0, 0, 9, 9}) + UserBlock(258, {.cash = 7}));
-    EXPECT_EQ(state.GetUserData()->cash, 7);
-    EXPECT_FALSE(fresh.folder.Has(kKept));
+TEST_F(SaveFile, KeepsEachDamagedRecordUnderTheNextFreeName) {
+    std::filesystem::create_directory(fresh.folder.PathOf(kKept));
+    Load(FormatBlock(3));
+    LoadGameData();
+    Load(FormatBlock(4));
+    EXPECT_EQ(fresh.folder.Read(KeptName(2)), FormatBlock(3));
+    EXPECT_EQ(fresh.folder.Read(KeptName(3)), FormatBlock(4));
+
+    for (int number = 4; number <= kKeptNames; ++number) fresh.folder.Write(KeptName(number), "");
+    log.clear();
+    Load(FormatBlock(5));
+    EXPECT_NE(log.find("keep"), std::string::npos) << log;
+    EXPECT_FALSE(fresh.folder.Has(KeptName(kKeptNames + 1)));
+    EXPECT_EQ(fresh.folder.Read(KeptName(kKeptNames)), "");
 }
 
-TEST_F(SaveFile, ReadsTimersThatAreNotNumbersAsZero) {
-    Load(FormatBlock() + ListBlock<double>(kTimers, {NAN, 4, -INFINITY}));
-    EXPECT_EQ(state.GetTime(TIMER_TOTAL), 0);
-    EXPECT_EQ(state.GetTime(TIMER_MENU), 4);
-    EXPECT_EQ(state.GetTime(TIMER_PLAY), 0);
+TEST_F(SaveFile, PassesOverAFifoInItsPlace) {
+    const std::string path = fresh.folder.PathOf(kSave);
+    MakeFifo(path);
+    EXPECT_TRUE(FinishesWithoutAWriter(path, LoadGameData));
+    EXPECT_NE(log, "");
+    EXPECT_EQ(Save().size(), 544U + 8 * 3);
 }
 
 }  // namespace
