@@ -137,12 +137,13 @@ bool GameSave::ReadIndex(IIOStream& file) {
         return false;
     }
 
-    // The list grows only as records are really read, so a false count allocates nothing.
+    // The list grows only as records are really read, so a false count allocates nothing. An
+    // index cut short keeps the records before the cut, which the next save would otherwise drop.
     m_profiles.RemoveAll();
-    for (uint32_t i = 0; i < m_header.profileCount; ++i) {
-        ProfileHeader& record = m_profiles.Push();
-        if (!ReadValue(file, record)) return false;
+    ProfileHeader record;
+    for (uint32_t i = 0; i < m_header.profileCount && ReadValue(file, record); ++i) {
         Cipher(m_header.keyB, DiscardByte::Record, &record, sizeof record);
+        m_profiles.Push(record);
     }
     return true;
 }

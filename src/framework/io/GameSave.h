@@ -32,7 +32,8 @@ public:
     void Initialize(const char* directory, unsigned version, const unsigned char* keyA,
                     const unsigned char* keyB);
 
-    /// Reads the index. One that is damaged, another owner's or another version's reads as empty.
+    /// Reads the index. One that is damaged, another owner's or another version's reads as empty;
+    /// one cut short in its records keeps those that are whole.
     void Load();
     /// Writes the index.
     bool Save() const;

@@ -65,7 +65,7 @@ TEST_F(ProfileStore, KeepsProfilesInTheOrderOfTheirFirstSave) {
     EXPECT_EQ(m_store.GetProfiles().GetCount(), 2);
 }
 
-TEST_F(ProfileStore, ReadsAForeignOrCutIndexAsEmpty) {
+TEST_F(ProfileStore, ReadsAForeignIndexAsEmpty) {
     ASSERT_TRUE(Save("ann", "score"));
     Reopen(4);
     EXPECT_EQ(Load("ann"), "missing");
@@ -73,13 +73,33 @@ TEST_F(ProfileStore, ReadsAForeignOrCutIndexAsEmpty) {
     EXPECT_EQ(Load("ann"), "missing");
     Reopen();
     EXPECT_EQ(Load("ann"), "score");
+}
 
+TEST_F(ProfileStore, KeepsTheWholeRecordsOfACutIndex) {
+    ASSERT_TRUE(Save("ann", "one") && Save("bob", "two"));
     const std::string index = m_dir.Read("store/system.sav");
-    for (const size_t size : {size_t{50}, size_t{108}, index.size() - 1}) {
+    constexpr size_t kRecordsAt = 108, kRecordSize = 88;
+    ASSERT_EQ(index.size(), kRecordsAt + 2 * kRecordSize);
+
+    const std::pair<size_t, std::string> cutsAndKept[] = {
+        {50, "cid "},
+        {kRecordsAt, "cid "},
+        {kRecordsAt + kRecordSize - 1, "cid "},
+        {kRecordsAt + kRecordSize, "ann cid "},
+        {index.size() - 1, "ann cid "},
+    };
+    for (const auto& [size, names] : cutsAndKept) {
         m_dir.Write("store/system.sav", index.substr(0, size));
         m_store.Load();
-        EXPECT_TRUE(m_store.GetProfiles().IsEmpty()) << size;
+        ASSERT_TRUE(Save("cid", "three"));
+        Reopen();
+        std::string listed;
+        for (const GameSave::ProfileHeader& record : m_store.GetProfiles()) {
+            listed += record.name.data() + std::string(" ");
+        }
+        EXPECT_EQ(listed, names) << size;
     }
+    EXPECT_EQ(Load("ann"), "one");
 }
 
 TEST_F(ProfileStore, PassesOverAFifoInPlaceOfAFile) {
