@@ -27,6 +27,8 @@ struct FormatRecord {
 };
 static_assert(sizeof(FormatRecord) == 16);
 
+constexpr uint32_t kMaxListCount = SaveState::kMaxIndex + 1;
+
 constexpr uint32_t kFirstBlockVersion = 256;
 /// The hero is chosen apart from the location.
 constexpr uint32_t kUserVersionWithHeroes = 257;
@@ -142,10 +144,13 @@ private:
         return count == sizeof(T);
     }
 
+    /// The entries that are not all there read as 0, unless the count is past any index that a
+    /// record holds: then it is damage, and only the entries that are there are taken.
     template <typename T>
     bool ReadList(Array<T>& list, uint32_t count) {
         const uint32_t present = std::min<uint32_t>(count, BytesLeft() / sizeof(T));
-        list.Resize(std::max(list.GetCount(), static_cast<int>(present)));
+        const uint32_t entries = count <= kMaxListCount ? count : present;
+        list.Resize(std::max(list.GetCount(), static_cast<int>(entries)));
         const uint32_t size = present * sizeof(T);
         return ReadBytes(list.GetData(), size) == size && present == count;
     }

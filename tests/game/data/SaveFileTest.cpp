@@ -243,4 +243,30 @@ TEST_F(SaveFile, PassesOverAFifoInItsPlace) {
     EXPECT_EQ(Save().size(), 544U + 8 * 3);
 }
 
+TEST_F(SaveFile, FillsAShortListWithZerosToItsCount) {
+    const std::pair<std::string, std::string> blocksAndSaved[] = {
+        {Header(kLocations, 4, 5) + Bytes<int32_t>({1, 1}) + "\x01",
+         ListBlock<int32_t>(kLocations, {1, 1, 1, 0, 0})},
+        {Header(kTimers, 8, 10) + Bytes<double>({4.5}),
+         ListBlock<double>(kTimers, {4.5, 0, 0, 0, 0, 0, 0, 0, 0, 0})},
+    };
+    for (const auto& [block, saved] : blocksAndSaved) {
+        Load(FormatBlock() + block);
+        EXPECT_NE(Save().find(saved), std::string::npos) << block.size();
+    }
+}
+
+TEST_F(SaveFile, SkipsTheRestOfALongerFormatRecord) {
+    Load(Header(kFormat, 24, 1) + Bytes<int32_t>({2, 0, 0, 0, 9, 9}) + UserBlock(258, {.cash = 7}));
+    EXPECT_EQ(state.GetUserData()->cash, 7);
+    EXPECT_FALSE(fresh.folder.Has(kKept));
+}
+
+TEST_F(SaveFile, ReadsTimersThatAreNotNumbersAsZero) {
+    Load(FormatBlock() + ListBlock<double>(kTimers, {NAN, 4, -INFINITY}));
+    EXPECT_EQ(state.GetTime(TIMER_TOTAL), 0);
+    EXPECT_EQ(state.GetTime(TIMER_MENU), 4);
+    EXPECT_EQ(state.GetTime(TIMER_PLAY), 0);
+}
+
 }  // namespace
