@@ -9,6 +9,8 @@ namespace QLX {
 
 /// The base of a class with one process-wide object, made on first use and destroyed at exit.
 /// T's constructor must not call `GetInstance`: the object is published only once it is whole.
+/// Nor does it store itself as the instance: one made by value would have two owners, its maker
+/// and `Destroy`.
 template <class T>
 class Singleton {
 public:

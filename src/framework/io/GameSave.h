@@ -14,7 +14,7 @@ namespace QLX {
 class IIOStream;
 
 /// A directory of named profiles: one enciphered file each, and an index of their digests.
-/// One thread uses it at a time.
+/// One thread uses it at a time. One made by value is not the process-wide one.
 class GameSave : public Singleton<GameSave> {
 public:
     static constexpr int kKeySize = SHA1::kDigestSize;

@@ -12,7 +12,7 @@
 namespace QLX {
 
 /// Owns every loaded resource and finds it by its exact name. The registry may be used from any
-/// thread; the resources themselves are not locked.
+/// thread; the resources themselves are not locked. One made by value is not the process-wide one.
 class Resources : public Singleton<Resources> {
 public:
     Resources();

@@ -113,6 +113,10 @@ TEST_F(ProfileStore, PassesOverAFifoInPlaceOfAFile) {
     }
 }
 
+TEST_F(ProfileStore, OneMadeByValueIsNotTheProcessWideOne) {
+    EXPECT_NE(GameSave::GetInstance(), &m_store);
+}
+
 TEST_F(ProfileStore, ReportsADamagedProfileOnceAndRemovesIt) {
     ASSERT_TRUE(Save("ann", "score"));
     m_dir.Write("store/ann.sav", "other");

@@ -44,6 +44,11 @@ TEST(Resources, RemovingKeepsTheOthersInOrder) {
     EXPECT_EQ(resources.GetResourceCount(), 2);
 }
 
+TEST(Resources, OneMadeByValueIsNotTheProcessWideOne) {
+    const Resources resources;
+    EXPECT_NE(&resources, Resources::GetInstance());
+}
+
 TEST(ResourcesThreads, LookupsAreSafeWhileOthersComeAndGo) {
     Resources resources;
     resources.Add(Raw(L"kept"));
