@@ -49,9 +49,15 @@ int GetLastEarnedLocation() {
     return GameData::GetInstance()->GetSkinCount() - 2;
 }
 
+/// The first location from `location` on that is still to be completed, short of one that the
+/// player does not have: a record may hold completed locations that it never opened.
 int FindIncompleteLocation(int location) {
+    const SaveState& save = *SaveState::GetInstance();
     const int last = GameData::GetInstance()->GetSkinCount() - 1;
-    while (location < last && SaveState::GetInstance()->IsLocationComplete(location)) ++location;
+    while (location < last && save.IsLocationComplete(location) &&
+           save.IsLocationUnlocked(location + 1)) {
+        ++location;
+    }
     return location;
 }
 

@@ -27,14 +27,18 @@ bool OpensOnTheMenuItself(Game& game) {
     return game.Look().Find("play_button") != nullptr;
 }
 
-void ExpectSequenceOnce(Game& game, int location, int hero) {
+/// Runs the sequence that the menu opens on, and starts the game again.
+void ExpectSequence(Game& game, int location, int hero) {
     EXPECT_FALSE(OpensOnTheMenuItself(game));
     game.Click("ok_button");
     game.WaitForButton("play_button");
     EXPECT_EQ(game.Look().location, location);
     EXPECT_EQ(game.Look().hero, hero);
-
     game.Restart();
+}
+
+void ExpectSequenceOnce(Game& game, int location, int hero) {
+    ExpectSequence(game, location, hero);
     EXPECT_TRUE(OpensOnTheMenuItself(game));
     EXPECT_EQ(game.Look().location, location);
     EXPECT_EQ(game.Look().hero, hero);
@@ -83,6 +87,16 @@ TEST(Unlock, WithNothingToUnlockTheHeroStays) {
         Game game(JustCompleted(completed, furthest));
         ExpectSequenceOnce(game, next, 0);
     }
+}
+
+TEST(Unlock, MovesOnOnlyToLocationsThatAreOpen) {
+    // Two locations done, in a record that has lost the list of open ones.
+    Game game(PrepareSave([](SaveState& save) {
+        FinishChallenges(save, 0);
+        FinishChallenges(save, 1);
+    }));
+    ExpectSequence(game, 1, 1);
+    ExpectSequenceOnce(game, 2, 2);
 }
 
 TEST(Unlock, TheSequenceTakesAllTouchesAndHoldsBackTheCrossPromotion) {
