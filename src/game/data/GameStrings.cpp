@@ -10,16 +10,27 @@ namespace {
 
 using Text = GameStrings::Text;
 
-/// Texts that name each other several times over would otherwise grow without bound.
-constexpr int kMaxVariablesInText = 256;
+/// For one text and all that it names: texts that name each other several times over, or in a
+/// circle, would otherwise grow without bound.
+constexpr int kMaxSubstitutions = 256;
 
 bool IsNameCharacter(wchar_t c) {
     return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z') || (c >= L'0' && c <= L'9') ||
            c == L'_';
 }
 
-Text::View Between(const wchar_t* first, const wchar_t* last) {
-    return {first, static_cast<int>(last - first)};
+/// The name that follows the marker at `marker`; it may be empty.
+Text::View ReadName(const Text& text, int marker) {
+    const wchar_t* const name = text.begin() + marker + 1;
+    return {name, static_cast<int>(std::find_if_not(name, text.end(), IsNameCharacter) - name)};
+}
+
+/// Puts `with` in place of `count` characters from `start`, allocating only to grow.
+void Splice(Text& text, int start, int count, const Text& with) {
+    wchar_t* const characters = text.GetBuffer();
+    std::copy(characters + start + count, characters + text.GetLength(), characters + start);
+    text.SetLength(text.GetLength() - count);
+    text.Insert(start, with.GetString());
 }
 
 Text WithoutComments(const Text& file) {
@@ -81,29 +92,47 @@ const Text& GameStrings::GetSource(const wchar_t* id) const {
 }
 
 void GameStrings::ParseVar(int row) {
-    StringVar& var = m_rows[row];
-    int variablesLeft = kMaxVariablesInText;
-    var.expanded.Clear();
-    AppendExpansion(var, var.expanded, variablesLeft);
+    int substitutionsLeft = kMaxSubstitutions;
+    Expand(m_rows[row], substitutionsLeft);
 }
 
-void GameStrings::AppendExpansion(StringVar& var, Text& out, int& variablesLeft) {
+// The search goes on one character past each marker, which puts it inside what replaced the
+// marker: a marker that came with the inserted text is looked at again, unless it was left there
+// to stop a cycle.
+void GameStrings::Expand(StringVar& var, int& substitutionsLeft) {
     var.expanding = true;
-    const wchar_t* const end = var.source.end();
-    for (const wchar_t* next = var.source.begin(); next != end;) {
-        const wchar_t* const marker = std::find(next, end, L'#');
-        out += Between(next, marker);
-        if (marker == end) break;
+    var.expanded = var.source;
+    var.circular.RemoveAll();
+    for (int search = 0; search < var.expanded.GetLength();) {
+        const int marker = var.expanded.IndexOf(search, L"#");
+        if (marker < 0) break;
+        search = marker + 1;
 
-        next = std::find_if_not(marker + 1, end, IsNameCharacter);
-        StringVar* variable = FindVariable(Between(marker + 1, next));
-        if (variable && !variable->expanding && variablesLeft > 0) {
-            AppendExpansion(*variable, out, --variablesLeft);
-        } else {
-            out += Between(marker, next);
+        const Text::View name = ReadName(var.expanded, marker);
+        StringVar* variable = FindVariable(name);
+        if (!variable || substitutionsLeft == 0 || IsCircular(var, marker)) continue;
+        if (variable->expanding) {
+            var.circular.Push(marker);
+            continue;
         }
+        --substitutionsLeft;
+        Expand(*variable, substitutionsLeft);
+        Substitute(var, marker, name.length + 1, *variable);
     }
     var.expanding = false;
+}
+
+bool GameStrings::IsCircular(const StringVar& var, int marker) {
+    return std::find(var.circular.begin(), var.circular.end(), marker) != var.circular.end();
+}
+
+void GameStrings::Substitute(StringVar& var, int marker, int length, const StringVar& variable) {
+    Splice(var.expanded, marker, length, variable.expanded);
+    const int growth = variable.expanded.GetLength() - length;
+    for (int& at : var.circular) {
+        if (at > marker) at += growth;
+    }
+    for (const int at : variable.circular) var.circular.Push(marker + at);
 }
 
 GameStrings::StringVar* GameStrings::FindVariable(Text::View name) {

@@ -6,7 +6,8 @@
 #include "framework/core/Singleton.h"
 
 /// Every text that the player sees, by id. In a text, "#Name" stands for the text of that id.
-/// A name that is unknown, or that leads back to the text it stands in, is left as it is.
+/// A name that is unknown, or that leads back to a text that it stands in, is left as it is, and
+/// so is any name past the 256th that one text expands.
 class GameStrings : public QLX::Singleton<GameStrings> {
 public:
     using Text = QLX::CString<wchar_t>;
@@ -17,7 +18,8 @@ public:
     void SetNumber(const wchar_t* id, int value);
 
     /// The text with its variables expanded afresh, or the empty text for an unknown id. The
-    /// reference lasts until the next `Set`, or the next `Get` of the same id.
+    /// reference lasts until the next `Set`, or the next `Get` of the same id or of a text that
+    /// names it.
     const Text& Get(const wchar_t* id);
     const Text& GetSource(const wchar_t* id) const;
 
@@ -29,13 +31,20 @@ private:
     struct StringVar {
         Text source;
         Text expanded;
+        /// Where `expanded` holds a marker that was left because it leads back to a text being
+        /// expanded.
+        QLX::Array<int> circular;
         bool expanding = false;
     };
 
     static constexpr int kBuckets = 1024;
 
     void ParseVar(int row);
-    void AppendExpansion(StringVar& var, Text& out, int& variablesLeft);
+    /// Leaves the expansion in `var.expanded`, and those of the texts it names in theirs.
+    void Expand(StringVar& var, int& substitutionsLeft);
+    static bool IsCircular(const StringVar& var, int marker);
+    /// Puts the variable's expansion in place of the `length` characters from `marker`.
+    static void Substitute(StringVar& var, int marker, int length, const StringVar& variable);
     StringVar* FindVariable(Text::View name);
 
     Text m_empty;

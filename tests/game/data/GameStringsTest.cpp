@@ -20,7 +20,6 @@ TEST(GameStrings, ExpandsKnownNamesAndLeavesTheRest) {
     const std::pair<const wchar_t*, const wchar_t*> cases[] = {
         {L"a #Spin_2!", L"a 720 spin!"},
         {L"#SpinCount#SpinCount", L"720720"},
-        {L"#Empty#SpinCount", L"720"},
         {L"##SpinCount\u00e9", L"#720\u00e9"},
         {L"#SpinCounts # #", L"#SpinCounts # #"},
     };
@@ -28,6 +27,23 @@ TEST(GameStrings, ExpandsKnownNamesAndLeavesTheRest) {
 
     EXPECT_EQ(strings.GetSource(L"Spin_2"), L"#SpinCount spin");
     EXPECT_TRUE(strings.Get(L"Unknown").IsEmpty());
+}
+
+TEST(GameStrings, SearchesOnFromJustPastEachMarkerItReplaces) {
+    GameStrings strings;
+    strings.SetNumber(L"SpinCount", 720);
+    strings.Set(L"Empty", L"");
+    strings.Set(L"Passed", L"a #Empty#SpinCount");
+
+    const std::pair<const wchar_t*, const wchar_t*> cases[] = {
+        // With nothing inserted, the character past the marker is what followed the name.
+        {L"#Empty#SpinCount", L"#SpinCount"},
+        {L"#Empty #SpinCount", L" 720"},
+        // The search goes on inside the inserted text, and finds a marker that it kept.
+        {L"#Passed", L"a 720"},
+    };
+    for (const auto& [text, expanded] : cases) EXPECT_EQ(Expand(strings, text), expanded);
+    EXPECT_EQ(strings.Get(L"Passed"), L"a #SpinCount");
 }
 
 TEST(GameStrings, ShowsAChangedVariableAtTheNextGet) {
@@ -43,8 +59,10 @@ TEST(GameStrings, StopsAtATextThatNamesItself) {
     GameStrings strings;
     strings.Set(L"Ping", L"ping #Pong");
     strings.Set(L"Pong", L"pong #Ping");
+    strings.Set(L"Echo", L"echo #Echo");
     EXPECT_EQ(Expand(strings, L"me #Text"), L"me #Text");
     EXPECT_EQ(Expand(strings, L"go #Ping"), L"go ping pong #Ping");
+    EXPECT_EQ(Expand(strings, L"say #Echo #Echo"), L"say echo #Echo echo #Echo");
 }
 
 TEST(GameStrings, BoundsTextsThatDoubleEachOther) {
