@@ -124,8 +124,6 @@ void ScrollPanel::BeginContent(Renderer& renderer, float backgroundOpacity) {
     m_background.Render(renderer);
     renderer.SetDepthTest(DEPTHTEST_READWRITE);
     for (Sprite& mask : m_masks) mask.Render(renderer);
-    // Content that wrote depth would fight with the content that it overlaps.
-    renderer.SetDepthTest(DEPTHTEST_READONLY);
 }
 
 void ScrollPanel::EndContent(Renderer& renderer) {
