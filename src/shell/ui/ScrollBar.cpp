@@ -47,7 +47,10 @@ void ScrollBar::SetScrollPos(float position) {
 void ScrollBar::Simulate(float dt) {
     m_thumbFade += (1 - m_thumbFade) * kThumbFadeRate * dt;
     m_movedClock += dt;
-    if (m_movedClock > kMovedSeconds) m_moved = false;
+    if (m_moved && m_movedClock > kMovedSeconds) {
+        m_moved = false;
+        m_movedClock = 0;
+    }
 }
 
 std::optional<TRect<float>> ScrollBar::GetThumb() const {

@@ -24,6 +24,23 @@ TEST_F(ScrollBars, SizeAndPlaceTheThumbByWhatIsInView) {
     }
 }
 
+TEST_F(ScrollBars, TellForASecondThatTheyMovedByAWholeUnit) {
+    ScrollBar bar;
+    bar.SetScrollPos(0.9f);
+    EXPECT_FALSE(bar.HasMoved());
+    bar.SetScrollPos(1);
+    Step(bar, 60);
+    bar.SetScrollPos(1.9f);
+    Step(bar, 22);
+    EXPECT_FALSE(bar.HasMoved()) << "a fraction of a unit restarts nothing";
+
+    bar.SetScrollPos(-1);
+    Step(bar, 78);
+    EXPECT_TRUE(bar.HasMoved());
+    Step(bar, 4);
+    EXPECT_FALSE(bar.HasMoved());
+}
+
 TEST_F(ScrollBars, DrawOnlyWhenTheContentOverflows) {
     // A red track beside a green thumb.
     std::vector<uint32_t> pixels(16 * 24);
