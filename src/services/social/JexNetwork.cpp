@@ -1,10 +1,12 @@
 #include "services/social/JexNetwork.h"
 
 #include <array>
+#include <cstdlib>
 
 #include "framework/core/CriticalSection.h"
 #include "framework/core/Format.h"
 #include "framework/core/QLXPlatform.h"
+#include "framework/core/Random.h"
 #include "platform/engine/Clock.h"
 #include "services/social/JexCloud.h"
 #include "services/social/JexGameCenter.h"
@@ -20,7 +22,9 @@ constexpr int kMaxTransactions = 16;
 /// Milliseconds. Passes back to back would keep the table's lock from those who file requests.
 constexpr unsigned kPassInterval = 1;
 constexpr int kQueryResultCount = 5;
-constexpr uint32_t kBrickKinds = 24;
+constexpr uint32_t kLastBrick = 23;
+/// The top of the lower half of what `lrand48` gives.
+constexpr long kCoinMiddle = 0x3FFFFFFF;
 
 struct NetTransaction {
     JexGameCenterCallback* leaderboard = nullptr;
@@ -44,14 +48,9 @@ void File(NetTransaction transaction) {
     }
 }
 
-/// From 0 to `count` - 1. The answers are made on the network's thread, which must leave the
-/// game's own generators alone.
-int RandomBelow(uint32_t count) {
-    return static_cast<int>(QLXPlatform::GetRandom() % count);
-}
-
+/// True about one time in two.
 bool TossCoin() {
-    return RandomBelow(2) == 1;
+    return lrand48() > kCoinMiddle;
 }
 
 CloudObject MakeConfig() {
@@ -67,7 +66,7 @@ Array<CloudObject> MakeQueryResults() {
         user.Add(L"userid", ToDecimalW(id));
         user.Add(L"bestscore", L"5");
         user.Add(L"email", L"player@example.org");
-        user.Add(L"brick", ToDecimalW(RandomBelow(kBrickKinds)));
+        user.Add(L"brick", ToDecimalW(static_cast<int>(g_rng.GenerateU32(0, kLastBrick))));
     }
     return results;
 }

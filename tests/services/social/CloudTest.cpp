@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <thread>
+#include <vector>
 
+#include "framework/core/Format.h"
+#include "framework/core/Random.h"
 #include "services/social/CloudMonitor.h"
+#include "services/social/JexGameCenter.h"
 #include "services/social/JexNetwork.h"
 
 namespace {
@@ -45,6 +50,38 @@ TEST_F(Cloud, AnswersAfterOneToTwoSeconds) {
     EXPECT_FALSE(m_monitor.GetConfig().GetValue(L"waves").IsEmpty());
     ASSERT_EQ(m_monitor.GetQueryObjectCount(), 5);
     EXPECT_STREQ(m_monitor.GetQueryObject(4).GetValue(L"userid").GetString(), L"4");
+}
+
+TEST_F(Cloud, MakesUpAnswersWithTheCLibrarysAndTheGamesGenerators) {
+    struct Reports : JexGameCenterCallback {
+        void AchievementReported(const QLX::CString<wchar_t>& /*name*/, int /*percent*/,
+                                 bool ok) override {
+            flags.push_back(ok);
+        }
+        void ScoreReported(const QLX::CString<wchar_t>& /*name*/, bool ok) override {
+            flags.push_back(ok);
+        }
+        std::vector<bool> flags;
+    } reports;
+    constexpr long kSeed = 207;
+    srand48(kSeed);
+    std::vector<bool> flags;
+    for (int i = 0; i < 8; ++i) flags.push_back(lrand48() > 0x3FFFFFFF);
+    QLX::RNGTwister bricks = QLX::g_rng;
+
+    srand48(kSeed);
+    for (int i = 0; i < 4; ++i) {
+        AddTransaction(TransactionType::Score, 0, L"", &reports);
+        AddTransaction(TransactionType::Achievement, 0, L"", &reports);
+    }
+    AddTransaction(TransactionType::Query, 0, L"UserData", &m_monitor);
+    AdvanceTransactions(0);
+    EXPECT_EQ(reports.flags, flags);
+    for (int i = 0; i < 5; ++i) {
+        const int brick = static_cast<int>(bricks.GenerateU32(0, 23));
+        EXPECT_STREQ(m_monitor.GetQueryObject(i).GetValue(L"brick").GetString(),
+                     QLX::ToDecimalW(brick).GetString());
+    }
 }
 
 TEST_F(Cloud, DropsTheSeventeenthRequestAfterStartingIt) {
