@@ -93,6 +93,16 @@ TEST_F(Cloud, DropsTheSeventeenthRequestAfterStartingIt) {
     EXPECT_EQ(m_monitor.GetQueryStatus(), MONITOR_PENDING);
 }
 
+TEST_F(Cloud, TakesARequestWithoutACallbackAndKeepsNoPlaceForIt) {
+    m_cloud.Query(m_object, L"", L"", nullptr);
+    m_cloud.Save(m_object, L"", nullptr);
+    m_cloud.QueryConfig(m_object, nullptr);
+    for (int i = 0; i < 15; ++i) m_cloud.QueryConfig(m_object, &m_monitor);
+    m_cloud.Save(m_object, L"", &m_monitor);
+    AdvanceTransactions(3);
+    EXPECT_EQ(m_monitor.GetSaveStatus(), MONITOR_DONE);
+}
+
 TEST_F(Cloud, LatchesAnErrorUntilItIsCleared) {
     m_monitor.QueryReturned(L"", {m_object}, L"offline");
     m_monitor.SaveReturned(L"", L"full");

@@ -33,6 +33,17 @@ TEST_F(Facebook, LoggingInFetchesTheFriendsAndTheLastSessionLogsOut) {
     EXPECT_EQ(m_monitor.GetFriendListStatus(), MONITOR_IDLE);
 }
 
+TEST_F(Facebook, ALogInWithoutACallbackLogsOutAndTellsNoOne) {
+    m_service.LogIn(true, &m_monitor);
+    m_service.LogIn(true, nullptr);
+    EXPECT_FALSE(m_service.IsLoggedIn());
+    m_service.RequestLeaderboard(1);
+    m_service.StartSession();
+    m_service.EndSession();
+    EXPECT_EQ(m_monitor.GetLeaderboardStatus(), MONITOR_IDLE);
+    EXPECT_EQ(m_monitor.GetFriendListStatus(), MONITOR_DONE);
+}
+
 TEST_F(Facebook, AResetLeavesAPendingRequestPending) {
     m_monitor.OnBasicInfoReady();
     m_monitor.ResetBasicInfoStatus();
