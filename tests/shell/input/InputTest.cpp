@@ -42,7 +42,13 @@ TEST_F(Input, KeepsOtherFingersOutOfTheMessages) {
     EXPECT_TRUE(m_touches.began({4, {10, 20}, 0.5f}));
     EXPECT_TRUE(m_touch.IsDown(4));
     EXPECT_EQ(m_touch.GetSlot(4).force, 0.5f);
-    for (const int id : {-1, 5, 256}) EXPECT_FALSE(m_touches.began({id, {1, 1}}));
+    for (const int id : {-1, 5, 256}) {
+        EXPECT_FALSE(m_touches.began({id, {1, 1}}));
+        m_touches.moved({id, {2, 2}});
+        m_touches.ended({id, {2, 2}});
+        m_touches.cancelled({id, {2, 2}});
+    }
+    EXPECT_TRUE(m_touch.IsDown(4));
     EXPECT_EQ(m_listener.heard, Heard());
 }
 
