@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/SceneDirector.h"
+#include "framework/graphics/Graphics.h"
 #include "game/data/SaveState.h"
 #include "host/drive/Driver.h"
 #include "shell/scene/GameTime.h"
@@ -29,6 +30,18 @@ TEST(SceneDirector, CutsFramesIntoFixedStepsAndSkipsStalls) {
     SetNextScene(SCENE_MENU);
     EXPECT_EQ(StepsInFrame(0.1), 0) << "the frame of a switch has no time of its own";
     EXPECT_EQ(StepsInFrame(0.0125), 1);
+}
+
+TEST(GameApplication, TakesTheDeviceAndTheDirectorWithIt) {
+    {
+        std::string error;
+        const auto driver = Driver::Create({.size = {72, 128}}, error);
+        ASSERT_TRUE(driver && driver->Launch(error)) << error;
+        EXPECT_TRUE(QLX::Graphics::Exists());
+        EXPECT_NE(GetGameLayer(), nullptr);
+    }
+    EXPECT_FALSE(QLX::Graphics::Exists());
+    EXPECT_EQ(GetGameLayer(), nullptr);
 }
 
 }  // namespace
