@@ -1,3 +1,6 @@
+#include <utility>
+#include <vector>
+
 #include "game/data/SaveFile.h"
 #include "game/scenery/Skins.h"
 #include "menus/HeroMenu.h"
@@ -135,6 +138,31 @@ TEST_F(SkinMenuTest, LeavingTakesBackALockedLocation) {
     Save().EditUserData([](UserData& user) { user.locationIndex = 4; });
     GoBack();
     EXPECT_EQ(ReadSavedUser().locationIndex, 0);
+}
+
+TEST_F(SkinMenuTest, TheLocationsNameStaysInFrontOfTheList) {
+    // Where the name stands, which the top row reaches on the right while the list is scrolled.
+    std::vector<std::pair<float, float>> name;
+    for (float y = -420; y < -380; y += 2) {
+        for (float x = -160; x < 160; x += 2) name.emplace_back(x, y);
+    }
+    UnlockUpTo(8);
+    Save().EditUserData([](UserData& user) { user.locationIndex = 8; });
+    Open();
+    std::vector<uint32_t> overRow;
+    for (const auto& [x, y] : name) overRow.push_back(ColorAt(x, y));
+
+    Drag(-300, 300, 20);
+    Release(0, 300);
+    Play(300);
+    int lettering = 0;
+    for (size_t i = 0; i < name.size(); ++i) {
+        if (!ColorsMatch(ColorAt(name[i].first, name[i].second), 0xFFFFFF, 8)) continue;
+        ++lettering;
+        EXPECT_TRUE(ColorsMatch(overRow[i], 0xFFFFFF, 8))
+            << name[i].first << ", " << name[i].second;
+    }
+    EXPECT_GT(lettering, 20);
 }
 
 TEST_F(SkinMenuTest, ScrollingAllocatesNothing) {
