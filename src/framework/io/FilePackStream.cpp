@@ -7,12 +7,24 @@
 
 #include "framework/io/AssetStream.h"
 #include "framework/io/ReadPackStream.h"
+#include "framework/io/Unreadable.h"
 #include "platform/engine/Inflate.h"
 
 namespace QLX {
 namespace {
 
 constexpr int kEntryBuckets = 4096;
+
+// Why a pack is refused.
+constexpr const char* kNoKey = "it needs a key";
+constexpr const char* kMissing = "it is missing or cannot be opened";
+constexpr const char* kShortHeader = "it is shorter than its header";
+constexpr const char* kDirectoryOutside = "its directory runs past the end of the file";
+constexpr const char* kDirectoryUnread = "its directory cannot be read";
+constexpr const char* kWrongDigest =
+    "its directory does not match its digest, so it is damaged or made with another key";
+constexpr const char* kFewerRecords = "its directory holds fewer records than its header counts";
+constexpr const char* kEntryOutside = "its directory places an entry outside the file";
 
 using Bytes = std::span<const unsigned char>;
 
@@ -30,13 +42,15 @@ bool LiesInFile(const PackExtent& extent, int fileSize) {
            extent.packedSize <= fileSize - extent.offset;
 }
 
-bool TakeRecord(Bytes& directory, int fileSize, FilePackStream::PackedFile& entry) {
+/// Null when the record is sound, else why it is not.
+const char* TakeRecord(Bytes& directory, int fileSize, FilePackStream::PackedFile& entry) {
     uint32_t fieldLength = 0;
-    if (!Take(directory, fieldLength) || fieldLength > directory.size()) return false;
-    if (!std::memchr(directory.data(), '\0', fieldLength)) return false;
+    if (!Take(directory, fieldLength) || fieldLength > directory.size()) return kFewerRecords;
+    if (!std::memchr(directory.data(), '\0', fieldLength)) return kFewerRecords;
     entry.name = reinterpret_cast<const char*>(directory.data());
     directory = directory.subspan(fieldLength);
-    return Take(directory, entry.extent) && LiesInFile(entry.extent, fileSize);
+    if (!Take(directory, entry.extent)) return kFewerRecords;
+    return LiesInFile(entry.extent, fileSize) ? nullptr : kEntryOutside;
 }
 
 }  // namespace
@@ -50,13 +64,19 @@ FilePackStream::~FilePackStream() = default;
 
 bool FilePackStream::LoadFilePack(const FileName& name, const unsigned char* key, int keyLength) {
     UnloadFilePack();
-    if (keyLength < 1) return false;
+    m_refusal = keyLength < 1 ? kNoKey : nullptr;
+    if (m_refusal) return false;
     m_packFile = m_source->Open(name, ACCESS_READ);
-    if (!m_packFile) return false;
+    if (!m_packFile) {
+        m_refusal = kMissing;
+        return false;
+    }
 
     ForgetDirectory();
+    m_packName = name;
     m_keyedCipher.Initialize(key, keyLength, 0);
-    if (ReadDirectory()) return true;
+    m_refusal = ReadDirectory();
+    if (!m_refusal) return true;
     ForgetDirectory();
     UnloadFilePack();
     return false;
@@ -91,28 +111,32 @@ void FilePackStream::ForgetDirectory() {
     m_directory.RemoveAll();
 }
 
-bool FilePackStream::ReadDirectory() {
+const char* FilePackStream::ReadDirectory() {
     PackHeader header;
-    if (!ReadValue(*m_packFile, header)) return false;
+    if (!ReadValue(*m_packFile, header)) return kShortHeader;
     if (!LiesInFile({.offset = sizeof header, .packedSize = header.directorySize},
                     m_packFile->GetSize())) {
-        return false;
+        return kDirectoryOutside;
     }
-    return ReadEnciphered(m_directory, header.directorySize, kPackDirectoryDiscard) &&
-           SHA1::Of(m_directory.GetData(), header.directorySize) == header.directoryDigest &&
-           ParseDirectory(header.entryCount);
+    if (!ReadEnciphered(m_directory, header.directorySize, kPackDirectoryDiscard)) {
+        return kDirectoryUnread;
+    }
+    if (SHA1::Of(m_directory.GetData(), header.directorySize) != header.directoryDigest) {
+        return kWrongDigest;
+    }
+    return ParseDirectory(header.entryCount);
 }
 
-bool FilePackStream::ParseDirectory(uint32_t entryCount) {
+const char* FilePackStream::ParseDirectory(uint32_t entryCount) {
     // The digest does not cover the count, so the records must bear it out. Whatever follows the
     // last of them is not read.
     const int fileSize = m_packFile->GetSize();
     Bytes rest = m_directory;
     for (uint32_t i = 0; i < entryCount; ++i) {
-        if (!TakeRecord(rest, fileSize, m_entries.Push())) return false;
+        if (const char* refusal = TakeRecord(rest, fileSize, m_entries.Push())) return refusal;
     }
     for (PackedFile& entry : m_entries) m_entryMap.Insert(entry.name, &entry);
-    return true;
+    return nullptr;
 }
 
 bool FilePackStream::ReadEnciphered(Array<unsigned char>& bytes, int size, unsigned discard) {
@@ -126,14 +150,28 @@ bool FilePackStream::ReadEnciphered(Array<unsigned char>& bytes, int size, unsig
 
 bool FilePackStream::Unpack(PackedFile& entry) {
     const auto [offset, size, packedSize] = entry.extent;
-    if (!m_packFile || m_packFile->Seek(offset, SEEK_BEGIN) != offset) return false;
+    if (!m_packFile) return false;
     Array<unsigned char> packed;
-    if (!ReadEnciphered(packed, packedSize, PackEntryDiscard(packedSize))) return false;
+    if (m_packFile->Seek(offset, SEEK_BEGIN) != offset ||
+        !ReadEnciphered(packed, packedSize, PackEntryDiscard(packedSize))) {
+        ReportDamage(entry, "its data cannot be read");
+        return false;
+    }
 
     const auto bytes = engine::InflateExactly(packed, size);
-    if (!bytes) return false;
+    if (!bytes) {
+        CString<char> why;
+        why.Format("it does not inflate to its %d bytes", size);
+        ReportDamage(entry, why.GetString());
+        return false;
+    }
     entry.data.Append(*bytes);
     return true;
+}
+
+void FilePackStream::ReportDamage(const PackedFile& entry, const char* why) const {
+    const CString<char> what = m_packName.GetFullPath() + " entry " + entry.name;
+    ReportUnreadable(what.GetString(), why);
 }
 
 FilePackStream::PackedFile* FilePackStream::FindEntry(const FileName& name) {

@@ -31,6 +31,9 @@ public:
     /// Mounts a pack; false when it is missing, damaged or made with another key. Once the file is
     /// found, the earlier pack is forgotten and its streams are closed.
     bool LoadFilePack(const FileName& name, const unsigned char* key, int keyLength);
+    /// Why the last `LoadFilePack` failed, as in "media.pack cannot be used: it is missing or
+    /// cannot be opened"; null after one that succeeded.
+    const char* GetRefusal() const { return m_refusal; }
     /// Closes the pack's file. The directory and the open streams stay usable.
     bool UnloadFilePack();
 
@@ -38,7 +41,8 @@ public:
     /// In directory order, with backslashes; null when there is no such entry.
     const char* GetFileName(int index) const;
 
-    /// Names are case-sensitive. Null when the entry is missing or damaged.
+    /// Names are case-sensitive. Null when the entry is missing or damaged; a damaged one is
+    /// reported, once, on standard error.
     IIOStream* Open(const FileName& name, StreamAccess access) override;
     bool Close(IIOStream* stream) override;
     bool Exists(const FileName& name) override { return FindEntry(name) != nullptr; }
@@ -59,16 +63,20 @@ public:
 
 private:
     void ForgetDirectory();
-    bool ReadDirectory();
-    bool ParseDirectory(uint32_t entryCount);
+    // Each returns null, or why the pack is refused.
+    const char* ReadDirectory();
+    const char* ParseDirectory(uint32_t entryCount);
     bool ReadEnciphered(Array<unsigned char>& bytes, int size, unsigned discard);
     bool Unpack(PackedFile& entry);
+    void ReportDamage(const PackedFile& entry, const char* why) const;
     PackedFile* FindEntry(const FileName& name);
 
     FileName m_name;
     StreamAccess m_access = ACCESS_READ;
     std::unique_ptr<IIOStreamCreator> m_source;
     IIOStream* m_packFile = nullptr;
+    FileName m_packName;  ///< Of the pack whose directory is held.
+    const char* m_refusal = nullptr;
     CipherRC4 m_keyedCipher;  ///< Stays at the start of the keystream; each read uses a copy.
     Array<unsigned char> m_directory;
     Array<PackedFile> m_entries;

@@ -3,6 +3,7 @@
 #include "framework/core/Unicode.h"
 #include "framework/io/AssetStream.h"
 #include "framework/io/FilePackStream.h"
+#include "framework/io/Unreadable.h"
 #include "framework/model/ColladaParser.h"
 #include "framework/resources/AnimationResource.h"
 #include "framework/resources/RawResource.h"
@@ -26,28 +27,62 @@ public:
         : m_isMounted(m_pack.LoadFilePack(GetResourcePath(kResourcePackName), g_resKey.GetData(),
                                           g_resKey.GetCount())) {}
 
-    /// Calls `use` with the entry's file, or with null when it has none.
+    /// Calls `use` with the entry's file, or with null when it has none. A damaged entry of the
+    /// pack gives way to the assets. Returns false, having said why, when the file is found in
+    /// neither.
     template <typename Use>
-    void With(const ResourceParams& entry, Use use) {
+    bool With(const ResourceParams& entry, LoadResult& result, Use use) {
         CString<char> path = Narrow(entry.GetParamValue(L"path"));
         path.MakeLower();
-
-        IIOStreamCreator* home = &m_pack;
-        FileName name = path.GetString();
-        if (!m_isMounted || !m_pack.Exists(name)) {
-            home = &m_assets;
-            name = GetResourcePath(path.GetString());
+        if (path.IsEmpty()) {
+            use(nullptr);
+            return true;
         }
-        IIOStream* stream = path.IsEmpty() ? nullptr : home->Open(name, IIOStream::ACCESS_READ);
+
+        const bool inPack = m_isMounted && m_pack.Exists(path.GetString());
+        IIOStreamCreator* home = &m_pack;
+        IIOStream* stream =
+            inPack ? m_pack.Open(path.GetString(), IIOStream::ACCESS_READ) : nullptr;
+        if (!stream) {
+            home = &m_assets;
+            stream = m_assets.Open(GetResourcePath(path.GetString()), IIOStream::ACCESS_READ);
+        }
+        if (!stream) {
+            Fail(entry, result, path + WhereMissing(inPack));
+            use(nullptr);
+            return false;
+        }
         use(stream);
-        if (stream) home->Close(stream);
+        home->Close(stream);
+        return true;
+    }
+
+    /// Says why the entry did not load, once, and counts it.
+    static void Fail(const ResourceParams& entry, LoadResult& result, const CString<char>& why) {
+        const CString<char> name = Narrow(entry.GetName());
+        ReportUnreadable(name.GetString(), why.GetString());
+        if (result.failures++ == 0) result.firstFailure = "cannot read " + name + ": " + why;
     }
 
 private:
+    CString<char> WhereMissing(bool inPack) const {
+        const CString<char> pack = kResourcePackName;
+        if (inPack) return " is damaged in " + pack + " and missing from the assets";
+        if (m_isMounted) return " is in neither " + pack + " nor the assets";
+        return " is missing from the assets, and " + pack +
+               " cannot be used: " + m_pack.GetRefusal();
+    }
+
     FilePackStream m_pack;
     AssetStream m_assets;
     bool m_isMounted;
 };
+
+CString<char> WhyNotMade(const ResourceParams& entry) {
+    const CString<char> path = Narrow(entry.GetParamValue(L"path"));
+    if (path.IsEmpty()) return "the resources that it is made of did not load";
+    return path + " is not a usable " + Narrow(entry.GetType()) + " file";
+}
 
 CString<wchar_t> Decode(const RawResource& resource) {
     MemoryStream stream = resource.Open();
@@ -56,17 +91,23 @@ CString<wchar_t> Decode(const RawResource& resource) {
 
 }  // namespace
 
-void LoadResources(const ResourceScript& script) {
+LoadResult LoadResources(const ResourceScript& script) {
     Resources& resources = *Resources::GetInstance();
     ResourceFiles files;
+    LoadResult result;
     for (const ResourceParams& entry : script.GetEntries()) {
         const IResourceMaker* maker = FindMaker(entry.GetType());
         if (!maker || entry.GetName().IsEmpty() || resources.Get(entry.GetName().GetString())) {
             continue;
         }
-        files.With(entry, [&](IIOStream* file) { resources.Add(maker->Create(entry, file)); });
+        bool made = false;
+        const bool found = files.With(entry, result, [&](IIOStream* file) {
+            made = resources.Add(maker->Create(entry, file));
+        });
+        if (found && !made) ResourceFiles::Fail(entry, result, WhyNotMade(entry));
     }
     engine::ReleaseFreeMemory();
+    return result;
 }
 
 int UnloadResources(const ResourceScript& script) {
@@ -80,13 +121,14 @@ int UnloadResources(const ResourceScript& script) {
 void ReloadTextures() {
     const Resources& resources = *Resources::GetInstance();
     ResourceFiles files;
+    LoadResult result;
     for (int i = 0; i < resources.GetResourceCount(); ++i) {
         IResource* resource = resources.GetResourceAt(i);
         if (auto* texture = dynamic_cast<Texture*>(resource)) {
-            files.With(resource->GetParams(),
+            files.With(resource->GetParams(), result,
                        [&](IIOStream* file) { TextureMaker::Restore(texture, file); });
         } else if (auto* animation = dynamic_cast<AnimationResource*>(resource)) {
-            files.With(resource->GetParams(),
+            files.With(resource->GetParams(), result,
                        [&](IIOStream* file) { AnimationMaker::Restore(animation, file); });
         }
     }
@@ -98,13 +140,18 @@ FileName GetResourcePath(const char* name) {
            (path.starts_with(engine::kAssetPrefix) ? engine::kAssetPrefix.size() : 0);
 }
 
-XMLParser& GetResourceXML() {
-    if (g_resXml.GetRootNode()) return g_resXml;
+LoadResult LoadResourceXML() {
+    if (g_resXml.GetRootNode()) return {};
 
     ResourceScript script;
     script.AddEntry({{L"type", L"raw"}, {L"name", L"xml_resources"}, {L"path", L"resources.xml"}});
-    LoadResources(script);
+    LoadResult result = LoadResources(script);
     ParseXML("xml_resources", g_resXml);
+    return result;
+}
+
+XMLParser& GetResourceXML() {
+    LoadResourceXML();
     return g_resXml;
 }
 

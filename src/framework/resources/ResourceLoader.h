@@ -23,9 +23,17 @@ extern XMLParser g_xml;
 /// "resources.xml", once `GetResourceXML` has loaded it.
 extern XMLParser g_resXml;
 
+/// What one load could not make. Each of those is said once on standard error, and a caller that
+/// cannot do without them can refuse to go on.
+struct LoadResult {
+    int failures = 0;
+    /// The line said of the first, as in "cannot read bg_title: game/bg_title.png is ...".
+    CString<char> firstFailure;
+};
+
 /// Loads, in order, the entries that are not loaded yet, and skips those that fail. Every call
 /// deciphers the pack's directory anew, so load whole scripts at once.
-void LoadResources(const ResourceScript& script);
+LoadResult LoadResources(const ResourceScript& script);
 /// Deletes the resources that the script names. Returns the number of its entries.
 int UnloadResources(const ResourceScript& script);
 /// Gives the registered textures their images again after the GL context was recreated.
@@ -33,7 +41,9 @@ void ReloadTextures();
 
 /// The name under which `AssetStream` opens the file.
 FileName GetResourcePath(const char* name);
-/// Loads "resources.xml" on first use. It has no root while that file is missing.
+/// Loads "resources.xml" into `g_resXml` unless that is done. A failure is tried again next time.
+LoadResult LoadResourceXML();
+/// Loads "resources.xml" on first use. It has no root while that file cannot be read.
 XMLParser& GetResourceXML();
 
 /// A null resource leaves the parser as it is.

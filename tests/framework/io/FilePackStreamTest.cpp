@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "framework/io/FilePackStream.h"
+#include "framework/io/HeardLog.h"
 #include "pack/PackWriter.h"
 #include "platform/engine/Files.h"
 #include "support/Bytes.h"
@@ -48,9 +49,10 @@ protected:
     PackReader() { engine::SetAssetsDirectory(m_assets.Path()); }
     ~PackReader() override { engine::SetAssetsDirectory(""); }
 
-    bool Mount(std::string_view file, std::string_view key = kKey) {
-        m_assets.Write("media.pack", file);
-        return m_pack.LoadFilePack("media.pack", AsBytes(key).data(), key.size());
+    bool Mount(std::string_view file, std::string_view key = kKey,
+               const char* name = "media.pack") {
+        m_assets.Write(name, file);
+        return m_pack.LoadFilePack(name, AsBytes(key).data(), key.size());
     }
 
     IIOStream* Open(const char* name) { return m_pack.Open(name, IIOStream::ACCESS_READ); }
@@ -63,8 +65,12 @@ protected:
         return content;
     }
 
+    /// Why the pack was refused, if it was.
+    std::string Refusal() const { return m_pack.GetRefusal() ? m_pack.GetRefusal() : ""; }
+
     TempDir m_assets;
     FilePackStream m_pack;
+    HeardLog m_log;
 };
 
 TEST_F(PackReader, ReadsAPackFromASeparateWriter) {
@@ -82,6 +88,8 @@ TEST_F(PackReader, ReadsAPackFromASeparateWriter) {
     EXPECT_FALSE(m_pack.Exists("A/b.txt"));
     EXPECT_EQ(PackEntryDiscard(4095), 4350U);
     EXPECT_EQ(PackEntryDiscard(4096), 255U);
+    EXPECT_EQ(Refusal(), "");
+    EXPECT_TRUE(m_log.lines.empty()) << m_log.lines[0];
 }
 
 TEST_F(PackReader, TakesTheLaterOfTwoEqualNamesAndAllowsEmptyEntries) {
@@ -111,14 +119,29 @@ TEST_F(PackReader, OpenStreamsOutliveEachOtherAndTheFile) {
     EXPECT_FALSE(m_pack.Close(&stranger));
 }
 
-TEST_F(PackReader, RefusesAMissingOrCutPackAndAnotherKey) {
+TEST_F(PackReader, RefusesAMissingOrCutPackAndAnotherKeyAndSaysWhy) {
     EXPECT_FALSE(m_pack.LoadFilePack("absent.pack", AsBytes(kKey).data(), kKey.size()));
+    EXPECT_EQ(Refusal(), "it is missing or cannot be opened");
     const std::string file = PackOf({{"a", "content"}});
+    EXPECT_FALSE(Mount(file, ""));
+    EXPECT_EQ(Refusal(), "it needs a key");
     EXPECT_FALSE(Mount(file, "other"));
+    EXPECT_EQ(Refusal(),
+              "its directory does not match its digest, so it is damaged or made with another key");
+    PackHeader header;
+    std::memcpy(&header, file.data(), sizeof header);
+    const size_t dataStart = sizeof header + header.directorySize;
     for (size_t size = 0; size < file.size(); ++size) {
         EXPECT_FALSE(Mount(file.substr(0, size))) << size;
         EXPECT_EQ(m_pack.GetFileCount(), 0);
+        EXPECT_EQ(Refusal(), size < sizeof header ? "it is shorter than its header"
+                             : size < dataStart   ? "its directory runs past the end of the file"
+                                                : "its directory places an entry outside the file")
+            << size;
     }
+    EXPECT_TRUE(Mount(file));
+    EXPECT_EQ(Refusal(), "");
+    EXPECT_TRUE(m_log.lines.empty()) << "the caller says what a refusal means";
 }
 
 TEST_F(PackReader, NoticesAnyAlteredByteThatMatters) {
@@ -139,34 +162,57 @@ TEST_F(PackReader, NoticesAnyAlteredByteThatMatters) {
 
 TEST_F(PackReader, RefusesRecordsThatLeaveTheDirectoryOrTheFile) {
     const std::string file = PackOf({{"a", "content"}});
-    const std::pair<size_t, int32_t> cases[] = {
-        {kNameLengthAt, 0},       {kNameLengthAt, 3},  {kNameLengthAt, -1},
-        {kOffsetAt, -1},          {kOffsetAt, 100},    {kOffsetAt, INT_MAX},
-        {kPackedSizeAt, INT_MAX}, {kPackedSizeAt, -1}, {kSizeAt, -1}};
-    for (const auto& [position, value] : cases) {
+    constexpr const char* kFewer = "its directory holds fewer records than its header counts";
+    constexpr const char* kOutside = "its directory places an entry outside the file";
+    const struct {
+        size_t position;
+        int32_t value;
+        const char* why;
+    } cases[] = {{kNameLengthAt, 0, kFewer},
+                 {kNameLengthAt, 3, kFewer},
+                 {kNameLengthAt, -1, kFewer},
+                 {kOffsetAt, -1, kOutside},
+                 {kOffsetAt, 100, kOutside},
+                 {kOffsetAt, INT_MAX, kOutside},
+                 {kPackedSizeAt, INT_MAX, kOutside},
+                 {kPackedSizeAt, -1, kOutside},
+                 {kSizeAt, -1, kOutside}};
+    for (const auto& [position, value, why] : cases) {
         EXPECT_FALSE(Mount(Forge(file, position, value))) << position << " = " << value;
         EXPECT_FALSE(m_pack.Exists("a"));
+        EXPECT_EQ(Refusal(), why) << position << " = " << value;
     }
     EXPECT_FALSE(Mount(Forge(file, kNameAt + 1, 'b')));  // No terminator.
+    EXPECT_EQ(Refusal(), kFewer);
     EXPECT_TRUE(Mount(Forge(file, kNameAt, 'b')));
 }
 
 TEST_F(PackReader, ReadsNoFurtherThanTheCountedRecords) {
-    std::string file = PackOf({{"a", "content"}, {"b", "sound"}});
-    constexpr uint32_t kOneEntry = 1;
-    std::memcpy(file.data() + offsetof(PackHeader, entryCount), &kOneEntry, sizeof kOneEntry);
-    ASSERT_TRUE(Mount(file));
+    const std::string file = PackOf({{"a", "content"}, {"b", "sound"}});
+    const auto counting = [&file](uint32_t count) {
+        std::string counted = file;
+        std::memcpy(counted.data() + offsetof(PackHeader, entryCount), &count, sizeof count);
+        return counted;
+    };
+    EXPECT_FALSE(Mount(counting(3)));
+    EXPECT_EQ(Refusal(), "its directory holds fewer records than its header counts");
+    ASSERT_TRUE(Mount(counting(1)));
     EXPECT_EQ(Read("a"), "content");
     EXPECT_FALSE(m_pack.Exists("b"));
 }
 
-TEST_F(PackReader, RefusesAnEntryOfAnotherSizeThanStated) {
+TEST_F(PackReader, RefusesAnEntryOfAnotherSizeThanStatedAndSaysSoOnce) {
     const std::string file = PackOf({{"a", "content"}, {"b", "sound"}});
     for (const int32_t size : {0, 6, 8, INT_MAX}) {
-        ASSERT_TRUE(Mount(Forge(file, kSizeAt, size)));
+        // A damage is said once for the whole process, so this pack has a name of its own.
+        ASSERT_TRUE(Mount(Forge(file, kSizeAt, size), kKey, "sized.pack"));
+        EXPECT_EQ(Read("a"), "refused") << size;
         EXPECT_EQ(Read("a"), "refused") << size;
         EXPECT_EQ(Read("b"), "sound");
     }
+    EXPECT_EQ(m_log.lines, std::vector<std::string>{
+                               "resources: cannot read sized.pack entry a: it does not inflate to "
+                               "its 0 bytes"});
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "framework/graphics/Sprite.h"
+#include "framework/io/HeardLog.h"
 #include "framework/io/PackKey.h"
 #include "framework/model/ModelTesting.h"
 #include "framework/resources/AnimationResource.h"
@@ -36,6 +37,12 @@ protected:
         return script;
     }
 
+    static LoadResult Try(const CString<wchar_t>& entries) {
+        ResourceScript script;
+        script.AddNode(XMLParser(L"<Script>" + entries + L"</Script>").GetRootNode());
+        return LoadResources(script);
+    }
+
     static std::wstring TextOf(const char* name) {
         CString<wchar_t> text;
         GetTextResource(name, text);
@@ -43,6 +50,12 @@ protected:
     }
 
     void WritePack() { assets.Write(kResourcePackName, pack.Build(DerivePackKey())); }
+    /// The last entry's data end the file, and their last byte is a check of the zlib stream.
+    void WritePackWithTheLastEntryDamaged() {
+        std::string file = pack.Build(DerivePackKey());
+        file.back() ^= 1;
+        assets.Write(kResourcePackName, file);
+    }
 
     void Draw(const AnimationData& picture, Shader shader = SHADER_TEXTURE) {
         Sprite sprite;
@@ -65,6 +78,7 @@ protected:
 };
 
 TEST_F(ResourceLoaderTest, LooksInThePackFirstAndTheAssetsSecond) {
+    const HeardLog log;
     pack.Add("game/both.txt", "packed \xC3\xA9");
     WritePack();
     assets.Write("game/both.txt", "loose");
@@ -86,6 +100,68 @@ TEST_F(ResourceLoaderTest, LooksInThePackFirstAndTheAssetsSecond) {
 
     EXPECT_EQ(GetResourcePath("media.pack").GetFullPath(), "media.pack");
     EXPECT_EQ(GetResourcePath("/data/assets/x").GetFullPath(), "/data/assets/x");
+    EXPECT_TRUE(log.lines.empty()) << "all was found";
+}
+
+TEST_F(ResourceLoaderTest, GivesWayToTheAssetsWhenAPackedEntryIsDamaged) {
+    pack.Add("game/first.txt", "packed");
+    pack.Add("game/damaged.txt", "packed");
+    WritePackWithTheLastEntryDamaged();
+    assets.Write("game/damaged.txt", "loose");
+    const HeardLog log;
+    const LoadResult result =
+        Try(LR"(<Resource type="raw" name="first" path="game/first.txt"/>
+                                      <Resource type="raw" name="kept" path="game/damaged.txt"/>)");
+    EXPECT_EQ(result.failures, 0);
+    EXPECT_EQ(TextOf("first"), L"packed");
+    EXPECT_EQ(TextOf("kept"), L"loose");
+    EXPECT_EQ(log.lines, std::vector<std::string>{"resources: cannot read media.pack entry "
+                                                  "game\\damaged.txt: it does not inflate to its "
+                                                  "6 bytes"});
+}
+
+TEST_F(ResourceLoaderTest, SaysOnceWhatItCannotReadAndCountsItEachTime) {
+    pack.Add("game/text.txt", "no picture");
+    pack.Add("game/broken.txt", "packed");
+    WritePackWithTheLastEntryDamaged();
+    const HeardLog log;
+    const wchar_t* entries =
+        LR"(<Resource type="raw" name="absent" path="game/absent.txt"/>
+        <Resource type="raw" name="broken" path="Game/Broken.txt"/>
+        <Resource type="texture" name="unpictured" path="game/text.txt"/>
+        <Resource type="raw" name="fine" path="game/text.txt"/>
+        <Resource type="font" name="unfounded" data="absent" image="unpictured"/>)";
+    for (int load = 0; load < 2; ++load) {
+        const LoadResult result = Try(entries);
+        EXPECT_EQ(result.failures, 4);
+        EXPECT_EQ(result.firstFailure,
+                  "cannot read absent: game/absent.txt is in neither media.pack nor the assets");
+    }
+    EXPECT_EQ(TextOf("fine"), L"no picture");
+    EXPECT_EQ(log.lines,
+              (std::vector<std::string>{
+                  "resources: cannot read absent: game/absent.txt is in neither media.pack nor "
+                  "the assets",
+                  "resources: cannot read media.pack entry game\\broken.txt: it does not inflate "
+                  "to its 6 bytes",
+                  "resources: cannot read broken: game/broken.txt is damaged in media.pack and "
+                  "missing from the assets",
+                  "resources: cannot read unpictured: game/text.txt is not a usable texture file",
+                  "resources: cannot read unfounded: the resources that it is made of did not "
+                  "load"}));
+}
+
+TEST_F(ResourceLoaderTest, SaysWhyThePackCannotBeUsed) {
+    EXPECT_EQ(Try(L"<Resource type='raw' name='packless' path='gone.txt'/>").firstFailure,
+              "cannot read packless: gone.txt is missing from the assets, and media.pack cannot "
+              "be used: it is missing or cannot be opened");
+    pack.Add("other.txt", "");
+    WritePack();
+    g_resKey[0] ^= 1;
+    EXPECT_EQ(Try(L"<Resource type='raw' name='unkeyed' path='gone.txt'/>").firstFailure,
+              "cannot read unkeyed: gone.txt is missing from the assets, and media.pack cannot be "
+              "used: its directory does not match its digest, so it is damaged or made with "
+              "another key");
 }
 
 TEST_F(ResourceLoaderTest, SkipsEntriesThatMakeNothing) {
@@ -106,7 +182,9 @@ TEST_F(ResourceLoaderTest, SkipsEntriesThatMakeNothing) {
 
 TEST_F(ResourceLoaderTest, ResourceDocumentIsTriedUntilFoundAndThenKept) {
     EXPECT_EQ(GetResourceXML().GetRootNode(), nullptr);
+    EXPECT_EQ(LoadResourceXML().failures, 1);
     assets.Write("resources.xml", "<Resources><Startup/></Resources>");
+    EXPECT_EQ(LoadResourceXML().failures, 0);
     const XMLNode* startup = GetResourceXML().FindNode(L"Resources/Startup");
     ASSERT_NE(startup, nullptr);
     assets.Write("resources.xml", "<Other/>");
