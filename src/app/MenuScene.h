@@ -26,6 +26,7 @@ public:
     /// Where a touch would enter the UI tree now.
     const UIElement& GetInputElement() const { return *m_root->GetInputElement(); }
     const GameUI& GetGameUI() const { return m_gameUI; }
+    const QLX::CString<char>& GetLoadFailure() const { return m_loadScreen.GetLoadFailure(); }
 
 private:
     void Simulate(float dt);

@@ -42,14 +42,21 @@ void SeedGenerators() {
     g_rngFast.SetKey(QLXPlatform::GetRandom());
 }
 
-void LoadStartupContent() {
+/// Empty when all was read, else what was said of the first thing that was not.
+CString<char> LoadStartupContent() {
+    CString<char> failure = LoadResourceXML().firstFailure;
     ResourceScript script;
     script.AddNode(GetResourceXML().FindNode(L"Resources/Startup"));
     script.AddNode(GetResourceXML().FindNode(L"Resources/LoadXML"));
-    LoadResources(script);
+    const LoadResult loaded = LoadResources(script);
+    if (failure.IsEmpty()) failure = loaded.firstFailure;
     GameData::GetInstance()->Initialize();
-    Sound::LoadBank(SoundBank::Init);
-    Sound::LoadBank(SoundBank::Main);
+    for (const SoundBank bank : {SoundBank::Init, SoundBank::Main}) {
+        if (!Sound::LoadBank(bank) && failure.IsEmpty()) {
+            failure.Format("cannot read the sound bank %u", static_cast<unsigned>(bank));
+        }
+    }
+    return failure;
 }
 
 void ApplySoundSwitches() {
@@ -85,7 +92,7 @@ void SceneDirector::SceneEnter() {
     CreateSharedBuffers();
     SeedGenerators();
     ResetCamera();
-    LoadStartupContent();
+    m_startupFailure = LoadStartupContent();
     // Again, because reading the record needs to know the locations and heroes.
     LoadGameData();
     ApplySoundSwitches();
@@ -95,6 +102,11 @@ void SceneDirector::SceneEnter() {
     m_current = nullptr;
     SetCurrScene(SCENE_NONE);
     SetNextScene(SCENE_MENU);
+}
+
+const CString<char>& SceneDirector::GetLoadFailure() const {
+    if (!m_startupFailure.IsEmpty()) return m_startupFailure;
+    return static_cast<const MenuScene&>(*GetSceneFromId(SCENE_MENU)).GetLoadFailure();
 }
 
 void SceneDirector::SceneExit() {

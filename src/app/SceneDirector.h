@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "framework/core/Array.h"
+#include "framework/core/CString.h"
 #include "shell/scene/GameLayer.h"
 #include "shell/scene/SceneId.h"
 
@@ -19,6 +20,9 @@ public:
 
     /// The rest of the start-up. The next `SceneFrame` switches to the menu scene.
     void SceneEnter() override;
+    /// What the start-up or the first load screen could not read, as said on standard error; empty
+    /// while the game has all that it needs. A host stops the game when it is not.
+    const QLX::CString<char>& GetLoadFailure() const;
     void SceneExit() override;
     void SceneInput() override;
     void SceneFrame(double dt) override;
@@ -38,6 +42,7 @@ private:
 
     QLX::Array<Entry> m_scenes;
     IScene* m_current = nullptr;
+    QLX::CString<char> m_startupFailure;
 };
 
 std::unique_ptr<GameLayer> CreateGameLayer(AppLayer* appLayer);

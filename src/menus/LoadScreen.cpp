@@ -116,7 +116,8 @@ void LoadScreen::ContinueLoading() {
         SetLoadProgress(kHalfPercent, "");
         return;
     }
-    LoadResources(m_script);
+    const LoadResult loaded = LoadResources(m_script);
+    if (m_loadFailure.IsEmpty()) m_loadFailure = loaded.firstFailure;
     m_script.Clear();
     SetLoadProgress(kFullPercent, "");
 }

@@ -19,6 +19,8 @@ public:
     /// Returns the number of resources to load. With none, the screen is done at once.
     int Initialize(const QLX::ResourceScript& script);
     bool IsDone() const { return m_stage == Stage::Done; }
+    /// What was said of the first resource that the screen could not load; empty while all loaded.
+    const QLX::CString<char>& GetLoadFailure() const { return m_loadFailure; }
 
     void Simulate(float dt) override;
     /// Also does the loading, so that the title is on the screen while that blocks.
@@ -43,4 +45,5 @@ private:
     Stage m_stage = Stage::Loading;
     float m_timer = 0;
     bool m_drawn = false;
+    QLX::CString<char> m_loadFailure;
 };

@@ -43,11 +43,12 @@ void Desktop::Start(const std::vector<std::string>& environment) {
     Run("xdotool windowmove --sync " + m_window + " 0 0");
 }
 
-std::vector<std::string> Desktop::FailToStart(const std::string& environment) {
+std::vector<std::string> Desktop::FailToStart(const std::string& environment,
+                                              const std::string& program) {
     // A GL driver that fails to start leaks, and the leak check would add lines of its own.
     Process game({"env", "ASAN_OPTIONS=detect_leaks=0", "SDL_VIDEODRIVER=x11", m_display,
                   "XDG_DATA_HOME=" + m_home.Path(), "sh", "-c",
-                  environment + " timeout 60 \"$0\" 2>&1; echo $?", VERTIGAN});
+                  environment + " timeout 60 \"$0\" 2>&1; echo $?", program});
     std::vector<std::string> lines;
     while (const auto line = game.ReadLine()) lines.push_back(*line);
     game.Wait();

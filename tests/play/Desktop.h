@@ -17,7 +17,8 @@ public:
     /// `environment` holds further NAME=VALUE settings. Returns once the window is up.
     void Start(const std::vector<std::string>& environment = {});
     /// Runs a game that is not expected to start. Returns what it printed, then its exit status.
-    std::vector<std::string> FailToStart(const std::string& environment);
+    std::vector<std::string> FailToStart(const std::string& environment,
+                                         const std::string& program = VERTIGAN);
     /// Sends SIGTERM and returns the exit status.
     int Terminate();
 

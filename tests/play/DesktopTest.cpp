@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "play/DamagedPack.h"
 #include "play/Desktop.h"
 #include "play/Game.h"
 
@@ -54,6 +55,25 @@ TEST(Desktop, WithoutGlOrAFolderToSaveInItSaysSoInOneLine) {
         ASSERT_EQ(lines.size(), 2u) << testing::PrintToString(lines);
         EXPECT_NE(lines[0].find(c.complaint), std::string::npos) << lines[0];
         EXPECT_EQ(lines[1], "1");
+    }
+}
+
+TEST(Desktop, StopsOnWhatItCannotReadAtStartAndOnTheLoadScreen) {
+    const struct {
+        std::string pack, verdict;
+    } cases[] = {{PackWithoutItsLastRecord(),
+                  "vertigan: cannot start: cannot read xml_uipack: uipack.xml is in neither "
+                  "media.pack nor the assets"},
+                 {PackWithSpoiltEntry("game/uipack.png"),
+                  "vertigan: cannot start: cannot read uipack: game/uipack.png is damaged in "
+                  "media.pack and missing from the assets"}};
+    Desktop desktop;
+    for (const auto& c : cases) {
+        const AssetsWithPack assets(c.pack);
+        const std::vector<std::string> lines = desktop.FailToStart("", assets.CopyOf(VERTIGAN));
+        ASSERT_GE(lines.size(), 2u);
+        EXPECT_EQ(lines[lines.size() - 2], c.verdict) << testing::PrintToString(lines);
+        EXPECT_EQ(lines.back(), "1");
     }
 }
 

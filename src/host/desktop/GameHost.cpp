@@ -1,9 +1,11 @@
 #include "host/desktop/GameHost.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "app/GameApplication.h"
+#include "app/SceneDirector.h"
 #include "framework/io/PackKey.h"
 #include "framework/resources/ResourceLoader.h"
 #include "host/desktop/Painter.h"
@@ -19,35 +21,52 @@ constexpr int kOverlayPriority = 0;
 /// A stall counts for no more than this, in seconds, against the time that a card is shown.
 constexpr float kLongestServiceStep = 0.25f;
 
-/// The game itself skips what it cannot load, and would show a black window.
-bool CanReadResources() {
-    g_resKey = DerivePackKey();
-    return GetResourceXML().FindNode(L"Resources") != nullptr;
-}
+/// Holds back the engine's log while the game starts, so that a start that fails says only why.
+class HeldLog {
+public:
+    HeldLog() {
+        engine::SetLogSink([this](engine::LogLevel level, auto tag, auto text) {
+            m_lines.push_back({level, std::string(tag), std::string(text)});
+        });
+    }
+    ~HeldLog() { engine::SetLogSink({}); }
+    HeldLog(const HeldLog&) = delete;
+    HeldLog& operator=(const HeldLog&) = delete;
 
-/// One bad shader makes many complaints, so a failed launch passes on only the first, in `cause`.
-bool LaunchQuietly(engine::Engine& engine, std::string& cause) {
+    /// Writes what was held, and from then on the log is written as it comes.
+    void Release() {
+        engine::SetLogSink({});
+        for (const Line& line : std::exchange(m_lines, {})) {
+            engine::Log(line.level, line.tag.c_str(), "%s", line.text.c_str());
+        }
+    }
+
+    /// One bad shader makes many complaints: this is the first line of the first of them.
+    std::string FirstError() const {
+        const auto first = std::ranges::find(m_lines, engine::LogLevel::Error, &Line::level);
+        return first == m_lines.end() ? "" : first->text.substr(0, first->text.find('\n'));
+    }
+
+private:
     struct Line {
         engine::LogLevel level;
         std::string tag;
         std::string text;
     };
-    std::vector<Line> lines;
-    engine::SetLogSink([&lines](engine::LogLevel level, auto tag, auto text) {
-        lines.push_back({level, std::string(tag), std::string(text)});
-    });
-    const bool launched = engine.Launch(CreateApplication());
-    engine::SetLogSink({});
 
-    if (launched) {
-        for (const Line& line : lines) {
-            engine::Log(line.level, line.tag.c_str(), "%s", line.text.c_str());
-        }
-        return true;
-    }
-    const auto first = std::ranges::find(lines, engine::LogLevel::Error, &Line::level);
-    cause = first == lines.end() ? "OpenGL refuses the frame's format"
-                                 : first->text.substr(0, first->text.find('\n'));
+    std::vector<Line> m_lines;
+};
+
+/// Empty while the game has read all that it needs; the game itself would run on without it,
+/// blind.
+const CString<char>& GetLoadFailure() {
+    return static_cast<const SceneDirector&>(*GetGameLayer()).GetLoadFailure();
+}
+
+bool HasAllItNeeds(std::string& error) {
+    const CString<char>& failure = GetLoadFailure();
+    if (failure.IsEmpty()) return true;
+    error = std::string("cannot start: ") + failure.GetString();
     return false;
 }
 
@@ -59,15 +78,21 @@ GameHost::GameHost(std::unique_ptr<engine::Engine> engine, Outside& outside)
 GameHost::~GameHost() = default;
 
 bool GameHost::Launch(std::string& error) {
-    if (!CanReadResources()) {
-        error = "the game's assets are missing or damaged: cannot read " +
-                engine::AssetsDirectory() + kResourcePackName;
+    HeldLog log;
+    g_resKey = DerivePackKey();
+    if (const LoadResult resources = LoadResourceXML(); resources.failures > 0) {
+        error = "the game's assets in " + engine::AssetsDirectory() +
+                " are missing or damaged: " + resources.firstFailure.GetString();
         return false;
     }
-    if (std::string cause; !LaunchQuietly(*m_engine, cause)) {
-        error = "cannot set up drawing from " + engine::AssetsDirectory() + ": " + cause;
+    if (!m_engine->Launch(CreateApplication())) {
+        const std::string cause = log.FirstError();
+        error = "cannot set up drawing from " + engine::AssetsDirectory() + ": " +
+                (cause.empty() ? "OpenGL refuses the frame's format" : cause);
         return false;
     }
+    log.Release();
+    if (!HasAllItNeeds(error)) return false;
     m_painter = std::make_unique<Painter>();
     m_engine->SetOverlay([this] { DrawOverlay(); });
     m_engine->Events().AddTouchListener(m_services.notice.MakeTouchListener(), kOverlayPriority);
@@ -75,10 +100,11 @@ bool GameHost::Launch(std::string& error) {
     return true;
 }
 
-void GameHost::StepFrame(float dt) {
-    if (!m_engine->IsAnimating()) return;
+bool GameHost::StepFrame(float dt, std::string& error) {
+    if (!m_engine->IsAnimating()) return true;
     m_services.Update(std::min(dt, kLongestServiceStep));
     m_engine->StepFrame(dt);
+    return HasAllItNeeds(error);
 }
 
 void GameHost::DrawOverlay() {

@@ -17,8 +17,9 @@ public:
 
     /// Starts the game. False, with one line for the player in `error`, when it cannot run.
     bool Launch(std::string& error);
-    /// Does nothing in the background.
-    void StepFrame(float dt);
+    /// Does nothing in the background. False, with one line in `error`, once the game finds that
+    /// it cannot read what its first load screen needs.
+    bool StepFrame(float dt, std::string& error);
 
     engine::Engine& GetEngine() { return *m_engine; }
     DesktopServices& GetServices() { return m_services; }

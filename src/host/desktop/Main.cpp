@@ -48,6 +48,6 @@ int main() {
     SystemOutside outside;
     GameHost host(std::move(engine), outside);
     if (!host.Launch(error)) return Fail(error);
-    WindowLoop(host).Run();
+    if (!WindowLoop(host).Run(error)) return Fail(error);
     return EXIT_SUCCESS;
 }

@@ -15,13 +15,14 @@ constexpr int kLongestSleepMs = 250;
 WindowLoop::WindowLoop(GameHost& host)
     : m_host(host), m_engine(host.GetEngine()), m_pointers(m_engine) {}
 
-void WindowLoop::Run() {
+bool WindowLoop::Run(std::string& error) {
     while (!m_engine.IsExitRequested()) {
         m_engine.IsAnimating() ? WaitForFrame() : WaitForEvent();
         for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
-        StepFrame();
+        if (!StepFrame(error)) return false;
     }
     EnterBackground();
+    return true;
 }
 
 /// With vsync at the frame rate the swap has done the waiting, and this returns at once.
@@ -39,10 +40,11 @@ void WindowLoop::WaitForEvent() {
     m_lastFrame = Clock::now();
 }
 
-void WindowLoop::StepFrame() {
+bool WindowLoop::StepFrame(std::string& error) {
     const Clock::time_point now = Clock::now();
-    m_host.StepFrame(std::chrono::duration<float>(now - m_lastFrame).count());
+    const float dt = std::chrono::duration<float>(now - m_lastFrame).count();
     m_lastFrame = now;
+    return m_host.StepFrame(dt, error);
 }
 
 void WindowLoop::Handle(const SDL_Event& event) {

@@ -3,6 +3,7 @@
 #include <SDL_events.h>
 
 #include <chrono>
+#include <string>
 
 #include "host/desktop/Pointers.h"
 
@@ -13,15 +14,16 @@ class WindowLoop {
 public:
     explicit WindowLoop(GameHost& host);
 
-    /// Returns, with the game in the background and so saved, once it is asked to quit.
-    void Run();
+    /// Returns, with the game in the background and so saved, once it is asked to quit. Returns
+    /// false at once, with one line in `error`, when the game cannot go on.
+    bool Run(std::string& error);
 
 private:
     using Clock = std::chrono::steady_clock;
 
     void WaitForFrame();
     void WaitForEvent();
-    void StepFrame();
+    bool StepFrame(std::string& error);
     void Handle(const SDL_Event& event);
     void HandleWindow(const SDL_WindowEvent& event);
     void EnterBackground();

@@ -4,6 +4,7 @@
 
 #include "app/MenuScene.h"
 #include "app/SceneDirector.h"
+#include "host/drive/Reports.h"
 #include "platform/audio/SoundEngine.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Files.h"
@@ -42,7 +43,9 @@ std::unique_ptr<Driver> Driver::Create(const Options& options, std::string& erro
 void Driver::StepFrame() {
     ++m_frame;
     engine::AdvanceSimulatedClock(round<nanoseconds>(duration<double>(m_frameSeconds)));
-    m_host->StepFrame(static_cast<float>(m_frameSeconds));
+    if (std::string error; !m_host->StepFrame(static_cast<float>(m_frameSeconds), error)) {
+        AbandonRun(error);
+    }
 }
 
 void Driver::Touch(engine::TouchPhase phase, engine::Point point) {

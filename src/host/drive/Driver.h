@@ -20,7 +20,8 @@ public:
     static std::unique_ptr<Driver> Create(const Options& options, std::string& error);
     bool Launch(std::string& error) { return m_host->Launch(error); }
 
-    /// In the background only the clock moves.
+    /// In the background only the clock moves. Ends the run when the game finds that it cannot read
+    /// what its first load screen needs.
     void StepFrame();
     /// In view pixels.
     void Touch(engine::TouchPhase phase, engine::Point point);

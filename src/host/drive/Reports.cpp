@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "app/MenuScene.h"
 #include "game/data/SaveState.h"
@@ -97,4 +99,11 @@ void ReportState(Driver& driver) {
         .Add("airs", round.rampCount);
     AddButtons(line, driver);
     line.Print();
+}
+
+void AbandonRun(const std::string& reason) {
+    EventLine("error").Add("message", reason).Print();
+    std::fprintf(stderr, "vertigan-drive: %s\n", reason.c_str());
+    // As if killed: nothing is saved.
+    std::quick_exit(EXIT_FAILURE);
 }

@@ -101,8 +101,8 @@ void Sound::Resume() {
     if (std::exchange(g_soundState.suspended, false)) audio::WakeUp();
 }
 
-void Sound::LoadBank(SoundBank bank) {
-    audio::LoadBank(static_cast<audio::BankId>(bank));
+bool Sound::LoadBank(SoundBank bank) {
+    return audio::LoadBank(static_cast<audio::BankId>(bank)) == Status::Success;
 }
 
 void Sound::UnloadBank(SoundBank bank) {

@@ -6,8 +6,8 @@
 #include "platform/audio/Types.h"
 #include "services/sound/SoundIds.h"
 
-/// The game's only way to make sound. Used on the GL thread. Nothing is reported: a system that
-/// is not up, or lacks a bank, is silent.
+/// The game's only way to make sound. Used on the GL thread. Only `LoadBank` reports failure: a
+/// system that is not up, or lacks a bank, is silent.
 class Sound {
 public:
     Sound() = delete;
@@ -23,7 +23,8 @@ public:
     static void Suspend();
     static void Resume();
 
-    static void LoadBank(SoundBank bank);
+    /// False when the bank cannot be read.
+    static bool LoadBank(SoundBank bank);
     static void UnloadBank(SoundBank bank);
     static void PrepareEvents(std::span<const SoundEvent> events);
     static void SetLanguage(const char* language);

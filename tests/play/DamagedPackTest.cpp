@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "framework/io/PackFormat.h"
+#include "play/DamagedPack.h"
+#include "play/Process.h"
+
+namespace {
+
+struct Outcome {
+    std::vector<std::string> events;  ///< The "event" of each line of standard output.
+    std::vector<std::string> errors;  ///< The lines of standard error.
+    int status = 0;
+};
+
+std::vector<std::string> LinesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) lines.push_back(line);
+    return lines;
+}
+
+/// Runs the drive on the assets until it has gone through its script, or given up.
+Outcome Drive(const AssetsWithPack& assets, const std::string& script) {
+    const TempDir dir;
+    Process drive({"sh", "-c", R"(printf '%s' "$1" | "$0" --size 144x256 --assets "$2" 2>"$3")",
+                   VERTIGAN_DRIVE, script, assets.Path(), dir.PathOf("errors")});
+    Outcome outcome;
+    while (const auto line = drive.ReadLine()) {
+        const size_t start = line->find(R"("event":")") + 9;
+        outcome.events.push_back(line->substr(start, line->find('"', start) - start));
+    }
+    outcome.status = drive.Wait();
+    outcome.errors = LinesOf(dir.Read("errors"));
+    return outcome;
+}
+
+/// Each line starts as expected, with the folder of the assets in place of "{assets}".
+void ExpectLines(const std::vector<std::string>& lines, std::vector<std::string> starts,
+                 const std::string& assets) {
+    ASSERT_EQ(lines.size(), starts.size()) << testing::PrintToString(lines);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (const size_t at = starts[i].find("{assets}"); at != std::string::npos) {
+            starts[i].replace(at, 8, assets);
+        }
+        EXPECT_TRUE(lines[i].starts_with(starts[i])) << lines[i] << "\n" << starts[i];
+    }
+}
+
+TEST(DamagedPack, TheDriveSaysWhatItCannotReadAndStops) {
+    const std::string shipped = ShippedPack();
+    std::string spoiltDirectory = shipped;
+    spoiltDirectory[sizeof(QLX::PackHeader)] ^= 1;
+    const std::string refused =
+        "vertigan-drive: the game's assets in {assets}/ are missing or damaged: cannot read "
+        "xml_resources: resources.xml is missing from the assets, and media.pack cannot be used: ";
+    const struct {
+        const char* name;
+        std::string pack;
+        std::vector<std::string> said;
+        std::vector<std::string> events;  ///< After what the start-up asked of the platform.
+    } cases[] = {
+        {"a record short",
+         PackWithoutItsLastRecord(),
+         {"resources: cannot read xml_uipack: uipack.xml is in neither media.pack nor the assets",
+          "vertigan-drive: cannot start: cannot read xml_uipack: uipack.xml is in neither "
+          "media.pack nor the assets"},
+         {}},
+        {"a start-up entry that does not inflate",
+         PackWithSpoiltEntry("uipack.xml"),
+         {"resources: cannot read media.pack entry uipack.xml: it does not inflate to its ",
+          "resources: cannot read xml_uipack: uipack.xml is damaged in media.pack and missing "
+          "from the assets",
+          "vertigan-drive: cannot start: cannot read xml_uipack: uipack.xml is damaged"},
+         {}},
+        {"a sound bank that does not inflate",
+         PackWithSpoiltEntry("sound/1355168291.bnk"),
+         {"resources: cannot read media.pack entry sound\\1355168291.bnk: it does not inflate",
+          "audio: bank 1355168291 cannot be read",
+          "vertigan-drive: cannot start: cannot read the sound bank 1355168291"},
+         {}},
+        {"an entry of the load screen that does not inflate",
+         PackWithSpoiltEntry("game/uipack.png"),
+         {"resources: cannot read media.pack entry game\\uipack.png: it does not inflate",
+          "resources: cannot read uipack: game/uipack.png is damaged in media.pack and missing "
+          "from the assets",
+          "vertigan-drive: cannot start: cannot read uipack: game/uipack.png is damaged"},
+         {"done", "error"}},
+        {"a damaged directory",
+         spoiltDirectory,
+         {refused +
+          "its directory does not match its digest, so it is damaged or made with another key"},
+         {}},
+        {"a cut header", shipped.substr(0, 40), {refused + "it is shorter than its header"}, {}},
+        {"the shipped pack", shipped, {}, {"done", "done", "done"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const AssetsWithPack assets(c.pack);
+        const Outcome outcome = Drive(assets, "frames 300\nlook\n");
+        ExpectLines(outcome.errors, c.said, assets.Path());
+        EXPECT_EQ(outcome.status, c.events.empty() || c.events.back() == "error" ? 1 : 0);
+        // Whatever the game asked of the platform before, in analytics and java lines.
+        std::vector<std::string> ends = outcome.events;
+        std::erase_if(ends,
+                      [](const std::string& event) { return event != "done" && event != "error"; });
+        EXPECT_EQ(ends, c.events);
+    }
+}
+
+}  // namespace
