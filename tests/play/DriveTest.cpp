@@ -68,6 +68,12 @@ TEST(Drive, ABadCommandIsAnErrorAndTheRunGoesOn) {
         EXPECT_TRUE(game.Try(command)) << command;
     }
     EXPECT_EQ(game.Try("\xFF"), "?: no such command") << "JSON holds only UTF-8";
+    // No count may keep the caller waiting for ever, and no error repeats a whole long line.
+    EXPECT_EQ(game.Try("frames 2147483647"), "frames: at most 100000 frames at a time");
+    EXPECT_EQ(game.Try("autoplay 101"), "autoplay: at most 100 airs at a time");
+    EXPECT_EQ(game.Try(std::string(100000, 'x')), std::string(64, 'x') + "...: no such command");
+    EXPECT_EQ(game.Try(std::string(63, 'x') + "\xC3\xA9"),
+              std::string(63, 'x') + "...: no such command");
     game.Run("  frames\t2 \r");
     EXPECT_EQ(game.Look().frame, 2);
 }

@@ -20,12 +20,27 @@ using Failure = std::optional<std::string>;
 
 constexpr std::string_view kBlanks = " \t\r";
 constexpr int kLargestCount = std::numeric_limits<int>::max();
+/// Half an hour of play at 60 frames a second: a caller who asks for more has made a mistake,
+/// and would wait for ever.
+constexpr int kMostFrames = 100000;
+/// Each air may take half a minute of play.
+constexpr int kMostAirs = 100;
+/// Of what a caller wrote, an error repeats no more than this many bytes.
+constexpr size_t kLongestEcho = 64;
 /// A finger may be dragged out of the view, but not out of the range of its pixels' type.
 constexpr float kFarthestPixel = 1e6f;
 
 std::string_view Trimmed(std::string_view text) {
     text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
     return text.substr(0, text.find_last_not_of(kBlanks) + 1);
+}
+
+/// The start of `text`, cut between two characters.
+std::string Echo(std::string_view text) {
+    if (text.size() <= kLongestEcho) return std::string(text);
+    size_t end = kLongestEcho;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return std::string(text.substr(0, end)) + "...";
 }
 
 /// Cuts the first word off a trimmed text.
@@ -35,9 +50,16 @@ std::string_view TakeWord(std::string_view& text) {
     return word;
 }
 
+/// `count` of `what`, from 0 to `most`.
+Failure ParseCount(std::string_view text, int& count, int most, const std::string& what) {
+    if (!ParseNumber(text, count, 0, kLargestCount)) return "expected a number of " + what;
+    if (count > most) return "at most " + std::to_string(most) + " " + what + " at a time";
+    return {};
+}
+
 Failure Frames(Driver& driver, std::string_view arguments) {
     int count = 0;
-    if (!ParseNumber(arguments, count, 0, kLargestCount)) return "expected a number of frames";
+    if (Failure failure = ParseCount(arguments, count, kMostFrames, "frames")) return failure;
     for (int i = 0; i < count; ++i) driver.StepFrame();
     return {};
 }
@@ -55,7 +77,7 @@ Failure Touch(Driver& driver, std::string_view arguments) {
 
 Failure PlayAirs(Driver& driver, std::string_view arguments) {
     int airs = 0;
-    if (!ParseNumber(arguments, airs, 0, kLargestCount)) return "expected a number of airs";
+    if (Failure failure = ParseCount(arguments, airs, kMostAirs, "airs")) return failure;
     return Autoplay(driver, airs);
 }
 
@@ -68,7 +90,7 @@ Failure PlayChallenge(Driver& driver, std::string_view arguments) {
 Failure Shot(Driver& driver, std::string_view arguments) {
     const std::string path(arguments);
     if (path.empty()) return "expected a file name";
-    if (!driver.GetEngine().GetView().SaveFrame(path)) return "cannot write " + path;
+    if (!driver.GetEngine().GetView().SaveFrame(path)) return "cannot write " + Echo(path);
     return {};
 }
 
@@ -143,7 +165,7 @@ void RunCommand(Driver& driver, std::string_view line) {
     if (line.empty()) return;
     const std::string_view name = TakeWord(line);
     if (const Failure failure = Run(driver, name, line)) {
-        EventLine("error").Add("message", std::string(name) + ": " + *failure).Print();
+        EventLine("error").Add("message", Echo(name) + ": " + *failure).Print();
     } else {
         ReportDone(driver);
     }
