@@ -69,6 +69,24 @@ TEST_F(PackTool, RefusesBadCommandsAndNamesThatWouldClash) {
     EXPECT_FALSE(m_dir.Has("media.pack"));
 }
 
+TEST_F(PackTool, SaysInItsOneLineWhyAPackOrAnEntryCannotBeRead) {
+    std::ostringstream errors;
+    m_dir.Write("media.pack", "short");
+    EXPECT_EQ(pack::Run({"list", m_pack}, m_output, errors), 1);
+    EXPECT_NE(errors.str().find("shorter than its header"), std::string::npos) << errors.str();
+
+    pack::PackWriter writer;
+    writer.Add("level.xml", std::string(4000, 'x') + "<level/>");
+    std::string bytes = writer.Build(QLX::DerivePackKey());
+    bytes.back() = static_cast<char>(bytes.back() ^ 0x5A);
+    m_dir.Write("media.pack", bytes);
+    errors.str("");
+    EXPECT_EQ(pack::Run({"extract", m_pack, m_out}, m_output, errors), 1);
+    const std::string message = errors.str();
+    EXPECT_NE(message.find("level.xml: it does not inflate"), std::string::npos) << message;
+    EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+}
+
 TEST_F(PackTool, ExtractsNothingWhenANameWouldLeaveTheFolder) {
     std::filesystem::create_directory(m_out);
     std::filesystem::create_directory_symlink(m_dir.Path(), m_out + "/link");

@@ -13,6 +13,7 @@
 #include "framework/io/FileStream.h"
 #include "framework/io/PackKey.h"
 #include "pack/PackWriter.h"
+#include "platform/engine/Log.h"
 
 namespace fs = std::filesystem;
 using namespace QLX;
@@ -72,7 +73,7 @@ public:
     Reader(const fs::path& path, Key key) : m_pack(std::make_unique<FileStream>()) {
         if (!fs::is_regular_file(path)) Fail(path, "no such file");
         if (!m_pack.LoadFilePack(path.c_str(), key.data(), static_cast<int>(key.size()))) {
-            Fail(path, "is not a pack, is damaged, or has another key");
+            Fail(path, m_pack.GetRefusal() ? m_pack.GetRefusal() : "is not a pack");
         }
     }
 
@@ -150,15 +151,35 @@ void Dispatch(std::vector<std::string>& arguments, std::ostream& output) {
     throw std::runtime_error(kUsage);
 }
 
+/// Holds the first warning that the framework logs, such as why a pack's entry cannot be read,
+/// so that the tool can say it in its own single line.
+class HeldWarning {
+public:
+    HeldWarning() {
+        engine::SetLogSink([this](engine::LogLevel level, std::string_view, std::string_view text) {
+            if (level >= engine::LogLevel::Warning && m_text.empty()) m_text = text;
+        });
+    }
+    ~HeldWarning() { engine::SetLogSink({}); }
+    HeldWarning(const HeldWarning&) = delete;
+    HeldWarning& operator=(const HeldWarning&) = delete;
+
+    const std::string& GetText() const { return m_text; }
+
+private:
+    std::string m_text;
+};
+
 }  // namespace
 
 int Run(std::vector<std::string> arguments, std::ostream& output, std::ostream& errors) {
+    const HeldWarning warning;
     try {
         Dispatch(arguments, output);
         return EXIT_SUCCESS;
     } catch (const std::exception& failure) {
         // The message may quote a name from a stranger's pack.
-        std::string line = failure.what();
+        std::string line = warning.GetText().empty() ? failure.what() : warning.GetText();
         std::replace_if(
             line.begin(), line.end(), [](unsigned char c) { return c < ' '; }, '?');
         errors << "vertigan-pack: " << line << '\n';
