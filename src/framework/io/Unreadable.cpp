@@ -1,5 +1,7 @@
 #include "framework/io/Unreadable.h"
 
+#include <algorithm>
+
 #include "framework/core/Array.h"
 #include "framework/core/CString.h"
 #include "framework/core/CriticalSection.h"
@@ -32,8 +34,14 @@ bool IsNew(const char* what) {
 }  // namespace
 
 void ReportUnreadable(const char* what, const char* why) {
-    if (IsNew(what))
-        engine::Log(engine::LogLevel::Warning, "resources", "cannot read %s: %s", what, why);
+    if (!IsNew(what)) return;
+    // The name may come from a stranger's pack: keep its control characters off the terminal.
+    CString<char> name = what;
+    std::replace_if(
+        name.GetBuffer(), name.GetBuffer() + name.GetLength(),
+        [](unsigned char c) { return c < ' ' || c == 0x7F; }, '?');
+    engine::Log(engine::LogLevel::Warning, "resources", "cannot read %s: %s", name.GetString(),
+                why);
 }
 
 }  // namespace QLX

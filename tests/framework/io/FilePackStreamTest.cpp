@@ -5,6 +5,7 @@
 
 #include "framework/io/FilePackStream.h"
 #include "framework/io/HeardLog.h"
+#include "framework/io/Unreadable.h"
 #include "pack/PackWriter.h"
 #include "platform/engine/Files.h"
 #include "support/Bytes.h"
@@ -213,6 +214,13 @@ TEST_F(PackReader, RefusesAnEntryOfAnotherSizeThanStatedAndSaysSoOnce) {
     EXPECT_EQ(m_log.lines, std::vector<std::string>{
                                "resources: cannot read sized.pack entry a: it does not inflate to "
                                "its 0 bytes"});
+}
+
+TEST(Unreadable, KeepsAStrangersControlCharactersOffTheTerminal) {
+    const HeardLog log;
+    QLX::ReportUnreadable("pack entry \x1b[2J\nname\x7f", "it is damaged");
+    EXPECT_EQ(log.lines, std::vector<std::string>{
+                             "resources: cannot read pack entry ?[2J?name?: it is damaged"});
 }
 
 }  // namespace
