@@ -72,7 +72,8 @@ private:
     uint32_t m_index = 0;
 };
 
-// The shared generators, keyed at start-up. Only the game's thread draws from them.
+// The shared generators, keyed at start-up. Only the game's thread draws from them; the simulated
+// network's thread, which the game never starts, would draw bricks from `g_rng` too.
 extern RNGTwister g_rng;
 extern RNGTwister g_rngWord;
 extern FastRNG g_rngFast;
