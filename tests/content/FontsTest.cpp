@@ -1,4 +1,5 @@
 #include "content/BakedContent.h"
+#include "framework/graphics/Sprite.h"
 #include "framework/resources/Resources.h"
 #include "framework/text/Font.h"
 #include "framework/text/TextBox.h"
@@ -40,4 +41,48 @@ TEST_F(Fonts, DrawDoubledAndPlainLettersOnOneBaseline) {
 
     EXPECT_NEAR(footOf(L"F"), ascent - 1, 1);
     EXPECT_NEAR(footOf(L"H"), ascent - 1, 1);
+}
+
+TEST_F(Fonts, SetTheRoundsLettersOnARimDarkEnoughForAnyCrowd) {
+    // The chain messages lie over the spectators, and their red is the darkest of their colours.
+    constexpr uint32_t kBrokenRed = 0xFFFF0000;
+    constexpr int kLeastRim = 4;
+    constexpr int kLeastDrop = 8;  // the rim and the shadow below a letter
+    // The centre of the view, where the letter stands.
+    constexpr int kCentreX = 384;
+    constexpr int kCentreY = 512;
+    const auto isDark = [](uint32_t pixel) {
+        return (pixel >> 16 & 0xFF) < 0x40 && (pixel >> 8 & 0xFF) < 0x40 && (pixel & 0xFF) < 0x40;
+    };
+
+    Sprite ground;
+    SetUpFlatSprite(ground, m_canvas.Vertices(), 0xFFFFFFFF, {768, 1024});
+    TextBox stem;
+    SetUpText(stem, m_canvas.Vertices(), "white_text_38", TEXT_HCENTER | TEXT_VCENTER,
+              {-256, -32, 512, 64}, L"I");
+    stem.SetShader(SHADER_TEXTURE_MOD_DIFFUSE);
+    stem.SetTextColor(kBrokenRed);
+    m_canvas.Draw([&](Renderer& renderer) {
+        ground.Render(renderer);
+        stem.Render(renderer);
+    });
+
+    const auto isRed = [&](int x, int y) { return ColorsMatch(m_canvas.Pixel(x, y), 0xFF0000, 8); };
+    int left = kCentreX - 32;
+    while (left < kCentreX + 32 && !isRed(left, kCentreY)) ++left;
+    int right = left;
+    while (isRed(right + 1, kCentreY)) ++right;
+    ASSERT_GT(right - left, 2) << "the letter keeps its pure red";
+    const int column = (left + right) / 2;
+    int bottom = kCentreY;
+    while (isRed(column, bottom + 1)) ++bottom;
+
+    // The pixel next to the letter blends into the rim.
+    for (int distance = 2; distance <= kLeastRim; ++distance) {
+        EXPECT_TRUE(isDark(m_canvas.Pixel(left - distance, kCentreY))) << distance;
+        EXPECT_TRUE(isDark(m_canvas.Pixel(right + distance, kCentreY))) << distance;
+    }
+    for (int distance = 2; distance <= kLeastDrop; ++distance) {
+        EXPECT_TRUE(isDark(m_canvas.Pixel(column, bottom + distance))) << distance;
+    }
 }
