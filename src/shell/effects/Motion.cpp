@@ -1,6 +1,7 @@
 #include "shell/effects/Motion.h"
 
 #include <algorithm>
+#include <cmath>
 
 using namespace QLX;
 
@@ -44,9 +45,9 @@ void Motion::Channel::Set(const Path& newPath, const Parametric& newEasing, Timi
 }
 
 Vec3 Motion::Channel::ValueAt(float clock) const {
-    const float elapsed = clock - timing.delay;
-    float progress = 1;
-    if (elapsed < timing.duration) progress = elapsed > 0 ? elapsed / timing.duration : 0;
+    float progress = (clock - timing.delay) / timing.duration;
+    // Without a duration that is 0 / 0 at the end of the delay, where the channel has arrived.
+    progress = std::isnan(progress) ? 1 : std::clamp(progress, 0.0f, 1.0f);
 
     Vec3 value;
     path.Interpolate(easing.Interpolate(progress), value);

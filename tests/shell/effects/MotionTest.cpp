@@ -62,6 +62,15 @@ TEST(Motion, JumpsToTheEndOfAChannelWithoutDuration) {
     EXPECT_EQ(motion.Interpolate()(0, 0), 0);
 }
 
+TEST(Motion, ClampsTheShareOfAChannelsTime) {
+    Motion motion;
+    motion.SetPos({0, 0, 0}, {10, 0, 0}, Parametric(), -2, 0);
+    for (const auto& [time, x] : {std::pair{1.0f, 0.0f}, {-1, 5}, {-4, 10}}) {
+        motion.SetTime(time);
+        EXPECT_FLOAT_EQ(motion.Interpolate().GetTranslation().x, x) << time;
+    }
+}
+
 TEST(Motion, ScalesThenTurnsThenMoves) {
     Motion motion;
     motion.SetScale({}, {2, 1, 1}, Parametric(), 1, 0);
