@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <span>
 
 namespace {
@@ -43,7 +44,9 @@ int GetCounterX(int value, float t, float duration) {
         value %= unit;
         unit /= 10;
     }
-    return CountUp(runs, duration > 0 ? t / duration : 1);
+    // Only 0 / 0 has no side to clamp to; it counts as the end.
+    const float fraction = t / duration;
+    return CountUp(runs, std::isnan(fraction) ? 1 : fraction);
 }
 
 int GetCounter(int value, float fraction) {

@@ -10,6 +10,10 @@ TEST(Counter, CountsPowersOfTenFromTheLargest) {
     EXPECT_EQ(GetCounterX(2350, 0.5f, 1), 2300);
     EXPECT_EQ(GetCounterX(2350, 9, 1), 2350);
     EXPECT_EQ(GetCounterX(2350, 0, 0), 2350);
+    // The share of the time is clamped, whatever the signs.
+    EXPECT_EQ(GetCounterX(2350, 0.5f, -1), 0);
+    EXPECT_EQ(GetCounterX(2350, -1, 0), 0);
+    EXPECT_EQ(GetCounterX(2350, -1, -2), 2300);
 }
 
 TEST(Counter, CountsGroupsFromTheSmallest) {
