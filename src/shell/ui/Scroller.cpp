@@ -123,5 +123,7 @@ float Scroller::FindRestingPlace() const {
     const float ahead =
         std::clamp(m_position + kLookAheadSeconds * m_velocity, 0.0f, m_maxPosition);
     if (!m_snapping || m_spacing <= 0) return ahead;
-    return m_spacing * GetClamped(static_cast<int>(std::lround(ahead / m_spacing)), m_count - 1);
+    // The nearest item. The sum is a float, so a hair under a half rounds up too.
+    const int item = static_cast<int>(ahead / m_spacing + 0.5f);
+    return m_spacing * GetClamped(item, m_count - 1);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "shell/scene/GameTime.h"
 #include "shell/ui/Scroller.h"
 
@@ -81,6 +83,15 @@ TEST_F(Scrolling, RestsOnAWholeItemOnlyWhenSnapping) {
         Release(0);
         EXPECT_NEAR(Settle(), snapping ? 200 : 180, 0.01);
     }
+}
+
+TEST_F(Scrolling, RoundsToTheNearestItemInFloat) {
+    // Just under half an item, but the float sum rounds it up.
+    m_scroller.SetSnapping(true);
+    m_scroller.JumpTo(std::nextafter(50.0f, 0.0f));
+    Press(0);
+    Release(0);
+    EXPECT_NEAR(Settle(), 100, 0.01);
 }
 
 TEST_F(Scrolling, BringsAListShorterThanItsAreaBackToTheTop) {
