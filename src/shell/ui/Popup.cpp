@@ -154,7 +154,8 @@ void Popup::InitWelcome() {
 void Popup::Open(UIElement* parent) {
     Rewind();
     m_clock = 0;
-    for (int i = 0; i < m_pages.GetCount(); ++i) m_pages[i].visibility = i == 0 ? 1 : 0;
+    // The other pages fade in from where they were left.
+    if (!m_pages.IsEmpty()) m_pages[0].visibility = 1;
     AttachButtons();
     m_position = m_screen.Center();
     m_pop = MakeBoxPop();

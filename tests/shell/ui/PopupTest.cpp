@@ -117,6 +117,23 @@ TEST_F(Popups, TurnThroughMorePagesThanTheyMadeRoomFor) {
     EXPECT_FALSE(m_popup.IsOpen());
 }
 
+TEST_F(Popups, ShowALaterPageAsItWasLeftWhenOpenedAgain) {
+    m_popup.AddPage(L"First", {ButtonType::No});
+    m_popup.AddPage(L"Last", {ButtonType::Yes});
+    for (const bool again : {false, true}) {
+        m_popup.Open(&m_root);
+        Play(kStepsToSettle);
+        Tap(0, kRowY);
+        for (int step = 0; step < kStepsToSettle && m_popup.GetPageIndex() == 0; ++step) Play(1);
+        ASSERT_EQ(m_popup.GetPageIndex(), 1);
+        // The first time the last page fades in from nothing; then it is as the last close left it.
+        EXPECT_EQ(ColorAt(0, kRowY) == 0x00FF00u, again);
+        Play(kStepsToSettle);
+        Tap(0, kRowY);
+        ASSERT_FALSE(m_popup.IsOpen());
+    }
+}
+
 TEST_F(Popups, WelcomeWithAPictureInATallerBox) {
     AddPicture(L"welcome_text", 200, 100, 0xFFFF00FF);
     m_popup.InitWelcome();
