@@ -41,8 +41,7 @@ void SpareNewPlayer(UserData& user) {
 }
 
 /// Returns how long the player was away, as the analytics word it.
-CString<char> MarkActive(UserData& user) {
-    const uint32_t now = UserData::Now();
+CString<char> MarkActive(UserData& user, uint32_t now = UserData::Now()) {
     const uint32_t before = std::exchange(user.lastActivityTime, now);
     return before != 0 && now > before ? GetTimeRangeString(now - before) : "0";
 }
@@ -62,8 +61,9 @@ void BeginSession() {
     user.heroIndex = FallBackToUnlockedHero(user.heroIndex);
     if (stats.IsNewPlayer()) SpareNewPlayer(user);
 
-    if (user.installTime == 0) user.installTime = UserData::Now();
-    const CString<char> timeAway = MarkActive(user);
+    const uint32_t now = UserData::Now();
+    if (user.installTime == 0) user.installTime = now;
+    const CString<char> timeAway = MarkActive(user, now);
     AddSaturated(user.sessionCount, 1);
     user.sessionRoundCount = 0;
     user.crossPromoStage = CrossPromoStage::StartUp;
