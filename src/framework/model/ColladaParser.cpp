@@ -67,24 +67,34 @@ Vec3 ToVector(std::span<const float> record) {
     return vector;
 }
 
-void AddRecord(std::span<const float> record, int index, Semantic semantic, Model& model) {
+/// `rest` runs from the record to the end of the source's numbers. A vector needs its whole
+/// record, and a matrix its 16 numbers, while a weight is the record's first number.
+void AddRecord(std::span<const float> rest, int stride, int index, Semantic semantic,
+               Model& model) {
+    const auto record = rest.first(std::min<size_t>(rest.size(), stride));
+    const bool isWhole = std::ssize(record) == stride;
     const Vec3 vector = ToVector(record);
     switch (semantic) {
-        case Semantic::Position: model.AddPos(vector); break;
-        case Semantic::Normal: model.AddNormal(vector); break;
+        case Semantic::Position:
+            if (isWhole) model.AddPos(vector);
+            break;
+        case Semantic::Normal:
+            if (isWhole) model.AddNormal(vector);
+            break;
         case Semantic::TexCoord:
-            model.AddUV({vector.x, record.size() > 1 ? 1 - vector.y : 0});
+            if (isWhole) model.AddUV({vector.x, stride > 1 ? 1 - vector.y : 0});
             break;
         case Semantic::Weight: model.AddWeight(vector.x); break;
         case Semantic::InvBindMatrix:
-            if (record.size() < kMatrixSize) break;
-            model.SetJointInvBindPose(index, ToTransform(record.data()));
+            if (rest.size() < kMatrixSize) break;
+            model.SetJointInvBindPose(index, ToTransform(rest.data()));
             break;
         default: break;
     }
 }
 
-/// Cuts the source's arrays into records of the accessor's stride. Returns the values it read.
+/// Steps through the source's arrays by the accessor's stride, down to a last record that may be
+/// cut short. Returns the values it read.
 int AddSourceData(const XMLNode& source, Semantic semantic, Model& model) {
     const XMLNode* accessor = source.FindNode(L"technique_common/accessor");
     const int stride = accessor ? wtoi(Attribute(*accessor, L"stride").GetString()) : 0;
@@ -92,12 +102,15 @@ int AddSourceData(const XMLNode& source, Semantic semantic, Model& model) {
 
     if (semantic == Semantic::Joint) {
         const auto names = ReadValues<Text>(source, L"Name_array");
-        for (int i = 0; i < names.GetCount() / stride; ++i) model.AddJoint(names[i * stride]);
+        for (int64_t i = 0; i < names.GetCount(); i += stride) {
+            model.AddJoint(names[static_cast<int>(i)]);
+        }
         return names.GetCount();
     }
     const auto numbers = ReadValues<float>(source, L"float_array");
-    for (int i = 0; i < numbers.GetCount() / stride; ++i) {
-        AddRecord(std::span(&numbers[i * stride], stride), i, semantic, model);
+    const std::span<const float> all(numbers.GetData(), numbers.GetCount());
+    for (int64_t i = 0, index = 0; i < std::ssize(all); i += stride, ++index) {
+        AddRecord(all.subspan(i), stride, static_cast<int>(index), semantic, model);
     }
     return numbers.GetCount();
 }

@@ -117,6 +117,18 @@ TEST(ColladaParser, ReadsSkinAndArmature) {
     EXPECT_EQ(model.GetSkin(1).count, 0) << "no such joint, and no such weight";
 }
 
+TEST(ColladaParser, StepsThroughASourceToTheStartOfItsLastRecord) {
+    const Xml skin = L"<library_controllers><controller><skin source='#g'>" +
+                     Source(L"j", L"hip - knee", 2, L"Name_array") + Source(L"w", L"2 0 6", 2) +
+                     L"<joints>" + Input(L"JOINT", L"j") + L"</joints><vertex_weights>" +
+                     Input(L"WEIGHT", L"w") + L"</vertex_weights></skin></controller>" +
+                     L"</library_controllers>";
+    const Model model = Parse(Geometry(Triangles(L"", L"0 1 2")) + skin);
+    ASSERT_EQ(model.GetJointCount(), 2);
+    EXPECT_EQ(model.GetJointName(1), L"knee");
+    EXPECT_EQ(model.GetWeightCount(), 2);
+}
+
 TEST(ColladaParser, DropsWhatIsMalformed) {
     const Xml polylist = L"<polylist>" + Input(L"VERTEX", L"v") + L"<p>0 1 2</p><vcount>";
     const Xml documents[] = {
