@@ -130,5 +130,13 @@ TEST(Model, AnimatesBetweenKeyFramesUnderTheParentsPose) {
     EXPECT_EQ(world.GetTranslation(), (Vec3{10, 100, 0}));
 }
 
+TEST(Model, KeyFramesAtOneTimeGiveTheLaterPose) {
+    Model model;
+    model.AddKeyFrame(0, 1, Translation({10, 0, 0}));
+    model.AddKeyFrame(0, 1, Translation({20, 0, 0}));
+    model.CalcAnimationTransform(1);
+    EXPECT_EQ(model.GetJointAnimation(0).GetTranslation(), (Vec3{20, 0, 0}));
+}
+
 }  // namespace
 }  // namespace QLX
