@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <thread>
 
 #include "framework/core/Color.h"
+#include "framework/core/Math.h"
+#include "framework/core/Random.h"
 #include "services/social/Avatar.h"
 #include "services/social/FacebookMonitor.h"
 #include "support/Canvas.h"
@@ -104,6 +107,26 @@ TEST(Avatar, IsAnOpaquePastelGradient) {
             ASSERT_EQ(QLX::AlphaOf(color), 255);
             ASSERT_GE(std::min({QLX::RedOf(color), QLX::GreenOf(color), QLX::BlueOf(color)}), 101);
         }
+    }
+}
+
+TEST(Avatar, PaintsEachDrawInTheChannelThatItIsFor) {
+    // In the top-left corner each channel is 0.7 + 0.15 (cos 2πr - sin 2πr) of its own draw r.
+    const auto corner = [](float r) {
+        const float wave = std::cos(QLX::kTwoPi * r) - std::sin(QLX::kTwoPi * r);
+        return static_cast<int>((0.7F + 0.15F * wave) * 255);
+    };
+    for (const uint32_t seed : {3U, 11U, 29U}) {
+        QLX::RNGTwister rng;
+        rng.SetKey(seed);
+        const float red = rng.GenerateF32(0, 1);
+        const float green = rng.GenerateF32(0, 1);
+        const float blue = rng.GenerateF32(0, 1);
+
+        const uint32_t color = PaintAvatar(seed, 4, 4).GetColor(0, 0);
+        EXPECT_EQ(QLX::RedOf(color), corner(red));
+        EXPECT_EQ(QLX::GreenOf(color), corner(green));
+        EXPECT_EQ(QLX::BlueOf(color), corner(blue));
     }
 }
 
