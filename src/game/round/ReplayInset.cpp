@@ -49,8 +49,10 @@ void ReplayInset::Start() {
 }
 
 float ReplayInset::CueMoment() {
+    // The frame that starts the loop over still holds the newest record.
+    const float clock = m_clock;
     if (m_clock > kPopSeconds + kReplaySeconds + kHoldSeconds) m_clock = kPopSeconds;
-    return kReplaySeconds - GetClamped(m_clock - kPopSeconds, kReplaySeconds);
+    return kReplaySeconds - GetClamped(clock - kPopSeconds, kReplaySeconds);
 }
 
 void ReplayInset::Render(Renderer& renderer, ShareView& view) {

@@ -239,6 +239,16 @@ TEST_F(Round, TheReplayPlaysInsideItsFrameFromASecondAndAHalfAfterTheCrash) {
     EXPECT_EQ(snapshot(200), outside);
 }
 
+TEST(ReplayInset, HoldsTheNewestRecordForTheFrameThatStartsTheLoopOver) {
+    ReplayInset inset;
+    inset.Start();
+    inset.Simulate(5.6f);
+    EXPECT_FLOAT_EQ(inset.CueMoment(), 0) << "4.1 s after the crash";
+    EXPECT_FLOAT_EQ(inset.CueMoment(), 3) << "the loop's first frame";
+    inset.Simulate(1);
+    EXPECT_FLOAT_EQ(inset.CueMoment(), 2);
+}
+
 TEST_F(Round, TheCrowdCopesWithOnePhraseOrNone) {
     for (const auto& [phrases, speaks] : {std::pair{L" Wow ", true}, {L" | ", false}}) {
         for (const wchar_t* id : {L"Exclaim", L"Exclaim_Flip_2", L"Exclaim_Bummer"}) {
