@@ -46,7 +46,7 @@ void FeverShow::Watch(const Skater3& rider) {
 
 void FeverShow::SimulateBonus(float dt) {
     m_pulse.AddTime(dt);
-    if (m_pulse.GetTime() >= kBeatSeconds) m_pulse.AddTime(-kBeatSeconds);
+    if (m_pulse.GetTime() >= kBeatSeconds) m_pulse.SetTime(0);
 }
 
 void FeverShow::RenderBonus(const Skater3& rider, Renderer& renderer) {

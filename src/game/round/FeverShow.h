@@ -23,6 +23,8 @@ public:
     Overlay& GetLights() { return m_lights; }
     /// In this round.
     int GetFeverCount() const { return m_feverCount; }
+    /// Seconds into the bonus's current beat.
+    float GetBeatTime() const { return m_pulse.GetTime(); }
 
 private:
     Fever m_word;

@@ -249,6 +249,14 @@ TEST(ReplayInset, HoldsTheNewestRecordForTheFrameThatStartsTheLoopOver) {
     EXPECT_FLOAT_EQ(inset.CueMoment(), 2);
 }
 
+TEST(FeverShow, StartsTheBonusBeatOverOnceItHasLastedItsTime) {
+    FeverShow show;
+    for (int step = 0; step < 74; ++step) show.SimulateBonus(kSimulationStep);
+    EXPECT_NEAR(show.GetBeatTime(), 0.925f, 1e-4f);
+    show.SimulateBonus(kSimulationStep);
+    EXPECT_EQ(show.GetBeatTime(), 0) << "75 steps reach the beat's 0.932 s";
+}
+
 TEST_F(Round, TheCrowdCopesWithOnePhraseOrNone) {
     for (const auto& [phrases, speaks] : {std::pair{L" Wow ", true}, {L" | ", false}}) {
         for (const wchar_t* id : {L"Exclaim", L"Exclaim_Flip_2", L"Exclaim_Bummer"}) {
