@@ -133,6 +133,12 @@ TEST_F(Tutorials, TeachOneTrickInEachRoundAndWaitForItsTap) {
     EXPECT_EQ(rider.GetTutorial(), Skater3::Tutorial::None);
 }
 
+TEST_F(Tutorials, AreNotChosenByACountBelowZero) {
+    record.SetUserData({.trickTutorialsCompleted = -1});
+    StartRound();
+    EXPECT_EQ(rider.GetTutorial(), Skater3::Tutorial::None);
+}
+
 TEST_F(Tutorials, DoNotAskForTheTapThatWouldBreakAPlant) {
     record.SetUserData({});
     StartRound();
