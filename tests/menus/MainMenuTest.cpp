@@ -107,6 +107,21 @@ TEST_F(MainMenuTest, StartsNoRoundBehindAnAd) {
     }
 }
 
+TEST_F(MainMenuTest, AVideoPaidWhileTheThanksAreUpThanksAgainInTheirPlace) {
+    m_java.Define(AdService::methods::kGetIncentiveResult,
+                  [](const java::Call&) { return static_cast<int>(AdState::Completed); });
+    Visit();
+    for (int video = 0; video < 2; ++video) {
+        jexAds::rewards.Push() = {"cash-menu"};
+        Play(1);
+    }
+    EXPECT_EQ(User().cash, 2 * VideoAdUI::kReward);
+    const UIElement* thanks = m_root.GetInputFocus();
+    ASSERT_NE(thanks, nullptr);
+    EXPECT_NE(thanks->GetParent(), thanks);
+    EXPECT_EQ(thanks->GetParent(), &m_root);
+}
+
 TEST_F(MainMenuTest, ShowsTheLeaderboardOnceTheSignInIsThrough) {
     struct SlowService : kit::LeaderboardPlugin {
         bool IsSignedIn() const override { return signedIn; }
