@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -201,6 +202,16 @@ TEST_F(HeroMenuTest, TheShownCashCountsDownToWhatIsLeftAndStopsThere) {
     SetCash(100007);
     Play(80);
     EXPECT_NEAR(m_menu.GetShownCash(), 3007, 1) << "at most 3000 a second";
+}
+
+TEST_F(HeroMenuTest, TheShownCashIsExactForAnyCashTheRecordHolds) {
+    for (const int cash : {(1 << 24) + 1, INT32_MAX}) {
+        SetCash(cash);
+        Open();
+        Play(1);
+        EXPECT_EQ(m_menu.GetShownCash(), cash);
+        GoBack();
+    }
 }
 
 TEST_F(HeroMenuTest, AHeroIsPaidForOnce) {
