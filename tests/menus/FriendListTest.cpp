@@ -52,6 +52,20 @@ protected:
         Play(1);
         Play(100);
     }
+    /// Runs the avatar worker until it has served one request.
+    void ServeOneAvatar() {
+        // The worker runs here, where the GL context is.
+        std::thread stopper([] {
+            for (bool served = false; !served; std::this_thread::yield()) {
+                const CriticalSection::BlockLock lock(g_facebookUserLock);
+                served = !g_ppIconTexture;
+            }
+            g_loadThreadState = LoadThreadState::Stopped;
+        });
+        LoadFriendTextures(nullptr);
+        stopper.join();
+        Play(1);
+    }
     void AnswerFromCloud(const Array<CloudObject>& users) {
         g_cloudMonitor.QueryReturned(L"UserData", users, L"");
         Play(1);
@@ -77,6 +91,12 @@ TEST_F(FriendListTest, FriendsComeWithTheLoginAndGoWithTheLogout) {
     ASSERT_EQ(m_list.GetOrder().GetCount(), 1);
     EXPECT_EQ(Ranked(0).name, L"You");
     EXPECT_EQ(g_ppIconTexture, nullptr);
+}
+
+TEST_F(FriendListTest, RowsComeInAsQuicklyAfterALongSpellLoggedOut) {
+    Play(8000);
+    Connect();
+    EXPECT_GT(Ranked(0).view->background.GetOpacity(), 0.99f);
 }
 
 TEST_F(FriendListTest, TheCloudRaisesFriendsValuesAndNeverLowersThem) {
@@ -124,17 +144,7 @@ TEST_F(FriendListTest, TheWorkerLoadsAnAvatarWhichIsDroppedFarFromTheWindow) {
     Connect();
     ASSERT_EQ(g_ppIconTexture, &Ranked(0).avatar);
 
-    // The worker runs here, where the GL context is.
-    std::thread stopper([] {
-        for (bool served = false; !served; std::this_thread::yield()) {
-            const CriticalSection::BlockLock lock(g_facebookUserLock);
-            served = !g_ppIconTexture;
-        }
-        g_loadThreadState = LoadThreadState::Stopped;
-    });
-    LoadFriendTextures(nullptr);
-    stopper.join();
-    Play(1);
+    ServeOneAvatar();
     ASSERT_TRUE(Ranked(0).avatar);
     EXPECT_EQ(Ranked(0).view->icon.GetAnimation().texture, Ranked(0).avatar.get());
     EXPECT_EQ(g_loadUserId, Ranked(1).id);
@@ -145,6 +155,19 @@ TEST_F(FriendListTest, TheWorkerLoadsAnAvatarWhichIsDroppedFarFromTheWindow) {
         Play(100);
     }
     EXPECT_FALSE(Ranked(0).avatar);
+}
+
+TEST_F(FriendListTest, TheAnonymousPlayerDoesNotKeepTheAvatarOfTheUserWhoLoggedOut) {
+    Connect();
+    ASSERT_EQ(g_ppIconTexture, &Ranked(0).avatar);
+    ServeOneAvatar();
+    ASSERT_TRUE(Ranked(0).avatar);
+
+    Social().EndSession();
+    Play(1);
+    EXPECT_EQ(Ranked(0).name, L"You");
+    EXPECT_FALSE(Ranked(0).avatar);
+    EXPECT_NE(Ranked(0).view->icon.GetAnimation().texture, nullptr);
 }
 
 TEST_F(FriendListTest, InvitingIsOfferedOnlyAfterTheLogin) {
