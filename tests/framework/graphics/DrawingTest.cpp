@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "framework/graphics/Sprite.h"
 #include "support/AllocationCounter.h"
 #include "support/Canvas.h"
@@ -244,6 +246,26 @@ TEST_F(Drawing, NothingBindsADeletedTexture) {
     });
     EXPECT_EQ(g_TextureThroughput, bytesBound);
     EXPECT_EQ(canvas.Pixel(0, 0), kGreen);
+}
+
+TEST_F(Drawing, TheDeviceDrawsFromNoDeletedBufferAndReadsNoNegativeRectangle) {
+    Graphics& device = canvas.Device();
+    VertexBuffer* vertices = device.CreateVertexBuffer(8, Vertex::kTraits, USAGE_STREAM);
+    Sprite sprite = Filled(kGreen);
+    sprite.SetVertexBuffer(vertices);
+    canvas.Draw(sprite);
+    ASSERT_EQ(canvas.Pixel(0, 0), kGreen);
+
+    device.DeleteVertexBuffer(vertices);
+    canvas.Draw([&](Renderer&) {
+        device.Begin();
+        device.DrawPrimitive(PT_TRIANGLELIST, 2, 0, 6);
+    });
+    EXPECT_EQ(canvas.Pixel(0, 0), kBlack);
+
+    std::array<uint8_t, Graphics::kScreenPixelSize> untouched{1, 2, 3};
+    device.GetScreenPixels(0, 0, -1, 1, untouched.data());
+    EXPECT_EQ(untouched, (std::array<uint8_t, Graphics::kScreenPixelSize>{1, 2, 3}));
 }
 
 TEST_F(Drawing, AWarmFrameAllocatesNothing) {

@@ -45,6 +45,15 @@ TEST_F(MeshTest, OffsetsScalesAndMovesItsVertices) {
     EXPECT_EQ(canvas.Pixel(49, 36), 0U);
 }
 
+TEST_F(MeshTest, AnOpacityBeyondZeroOrOneStopsThere) {
+    mesh.SetShader(SHADER_DIFFUSE);
+    mesh.SetVertexColor(0xFF00FF00);
+    mesh.SetOpacity(1.5f);
+    EXPECT_EQ(DrawnAt(8, 8), 0x00FF00U) << "an alpha of 382 would wrap round to 126";
+    mesh.SetOpacity(-0.5f);
+    EXPECT_EQ(DrawnAt(8, 8), 0U);
+}
+
 TEST_F(MeshTest, ShowsTheCurrentFrameOfItsPicture) {
     AnimationData picture = AnimationData::OfWhole(
         canvas.MakeTexture(2, 2, {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFF00}));
