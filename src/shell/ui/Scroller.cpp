@@ -124,6 +124,7 @@ float Scroller::FindRestingPlace() const {
         std::clamp(m_position + kLookAheadSeconds * m_velocity, 0.0f, m_maxPosition);
     if (!m_snapping || m_spacing <= 0) return ahead;
     // The nearest item. The sum is a float, so a hair under a half rounds up too.
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): `ahead` is never negative.
     const int item = static_cast<int>(ahead / m_spacing + 0.5f);
     return m_spacing * GetClamped(item, m_count - 1);
 }
