@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <concepts>
 #include <limits>
 #include <numbers>
@@ -35,6 +36,13 @@ constexpr int TruncateToInt(float value) {
     constexpr float kLimit = 1 << 30;
     if (value >= 0) return static_cast<int>(std::min(value, kLimit));
     return value < 0 ? static_cast<int>(std::max(value, -kLimit)) : 0;
+}
+
+/// `elapsed` / `duration`, held within 0 to 1 whatever their signs. Only 0 / 0 has no side to
+/// hold to: a span without length has ended once it starts, so that counts as 1.
+inline float ShareOfTime(float elapsed, float duration) {
+    const float share = elapsed / duration;
+    return std::isnan(share) ? 1 : std::clamp(share, 0.0f, 1.0f);
 }
 
 /// Adds `amount` to a counter that stops at the ends of its type instead of overflowing, since a

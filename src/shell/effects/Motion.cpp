@@ -1,7 +1,8 @@
 #include "shell/effects/Motion.h"
 
 #include <algorithm>
-#include <cmath>
+
+#include "framework/core/Math.h"
 
 using namespace QLX;
 
@@ -45,9 +46,7 @@ void Motion::Channel::Set(const Path& newPath, const Parametric& newEasing, Timi
 }
 
 Vec3 Motion::Channel::ValueAt(float clock) const {
-    float progress = (clock - timing.delay) / timing.duration;
-    // Without a duration that is 0 / 0 at the end of the delay, where the channel has arrived.
-    progress = std::isnan(progress) ? 1 : std::clamp(progress, 0.0f, 1.0f);
+    const float progress = ShareOfTime(clock - timing.delay, timing.duration);
 
     Vec3 value;
     path.Interpolate(easing.Interpolate(progress), value);

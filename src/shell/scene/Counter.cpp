@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <span>
+
+#include "framework/core/Math.h"
 
 namespace {
 
@@ -44,9 +45,7 @@ int GetCounterX(int value, float t, float duration) {
         value %= unit;
         unit /= 10;
     }
-    // Only 0 / 0 has no side to clamp to; it counts as the end.
-    const float fraction = t / duration;
-    return CountUp(runs, std::isnan(fraction) ? 1 : fraction);
+    return CountUp(runs, QLX::ShareOfTime(t, duration));
 }
 
 int GetCounter(int value, float fraction) {
