@@ -170,13 +170,17 @@ int CString<T>::IndexOf(int start, const T* text) const {
 
 template <typename T>
 CString<T> CString<T>::Cut(int start, int count) {
-    const View slice = Slice(start, count);
-    CString removed(slice);
-    if (slice.length > 0) {
-        std::copy(slice.text + slice.length, end(), m_buffer.GetData() + (slice.text - begin()));
-        SetLength(m_length - slice.length);
-    }
+    CString removed(Slice(start, count));
+    Remove(start, count);
     return removed;
+}
+
+template <typename T>
+void CString<T>::Remove(int start, int count) {
+    const View slice = Slice(start, count);
+    if (slice.length == 0) return;
+    std::copy(slice.text + slice.length, end(), m_buffer.GetData() + (slice.text - begin()));
+    SetLength(m_length - slice.length);
 }
 
 template <typename T>

@@ -127,6 +127,8 @@ public:
     CString SubString(int start, int count) const { return CString(Slice(start, count)); }
     /// Removes characters and returns them.
     CString Cut(int start, int count);
+    /// Removes characters, as `Cut` does, without allocating.
+    void Remove(int start, int count);
 
 private:
     static constexpr T kEmpty[1] = {};

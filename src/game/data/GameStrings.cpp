@@ -25,14 +25,6 @@ Text::View ReadName(const Text& text, int marker) {
     return {name, static_cast<int>(std::find_if_not(name, text.end(), IsNameCharacter) - name)};
 }
 
-/// Puts `with` in place of `count` characters from `start`, allocating only to grow.
-void Splice(Text& text, int start, int count, const Text& with) {
-    wchar_t* const characters = text.GetBuffer();
-    std::copy(characters + start + count, characters + text.GetLength(), characters + start);
-    text.SetLength(text.GetLength() - count);
-    text.Insert(start, with.GetString());
-}
-
 Text WithoutComments(const Text& file) {
     Text kept;
     for (int i = 0; i < file.GetLength(); ++i) {
@@ -127,7 +119,9 @@ bool GameStrings::IsCircular(const StringVar& var, int marker) {
 }
 
 void GameStrings::Substitute(StringVar& var, int marker, int length, const StringVar& variable) {
-    Splice(var.expanded, marker, length, variable.expanded);
+    // Allocates only to grow.
+    var.expanded.Remove(marker, length);
+    var.expanded.Insert(marker, variable.expanded.GetString());
     const int growth = variable.expanded.GetLength() - length;
     for (int& at : var.circular) {
         if (at > marker) at += growth;
