@@ -44,10 +44,11 @@ void SeedGenerators() {
 
 /// Empty when all was read, else what was said of the first thing that was not.
 CString<char> LoadStartupContent() {
+    // Read once, so that a failed load is not tried again for each node.
     CString<char> failure = LoadResourceXML().firstFailure;
     ResourceScript script;
-    script.AddNode(GetResourceXML().FindNode(L"Resources/Startup"));
-    script.AddNode(GetResourceXML().FindNode(L"Resources/LoadXML"));
+    script.AddNode(g_resXml.FindNode(L"Resources/Startup"));
+    script.AddNode(g_resXml.FindNode(L"Resources/LoadXML"));
     const LoadResult loaded = LoadResources(script);
     if (failure.IsEmpty()) failure = loaded.firstFailure;
     GameData::GetInstance()->Initialize();

@@ -31,8 +31,8 @@ public:
     /// Mounts a pack; false when it is missing, damaged or made with another key. Once the file is
     /// found, the earlier pack is forgotten and its streams are closed.
     bool LoadFilePack(const FileName& name, const unsigned char* key, int keyLength);
-    /// Why the last `LoadFilePack` failed, as in "media.pack cannot be used: it is missing or
-    /// cannot be opened"; null after one that succeeded.
+    /// Why the last `LoadFilePack` failed, as in "it is missing or cannot be opened"; null after
+    /// one that succeeded.
     const char* GetRefusal() const { return m_refusal; }
     /// Closes the pack's file. The directory and the open streams stay usable.
     bool UnloadFilePack();
