@@ -32,6 +32,15 @@ void TapAfter(Game& game, int frames) {
     game.Touch("tap", 0, -400);
 }
 
+/// From the summary as it opens.
+void ShareAndPlayOn(Game& game) {
+    game.Frames(120);
+    game.Click("share_button");
+    game.Frames(20);
+    game.Click("play_button");
+    game.WaitForScreen("menu");
+}
+
 void Quit(Game& game) {
     game.Click("pause_button");
     game.Click("menu_button");
@@ -203,11 +212,7 @@ TEST(Round, ItsEventsCarryTheRoundsAndThePlayersFigures) {
     RunUntilHeard(game, SoundEvent::Spin);
     TapAfter(game, 86);  // Good, which ends the streak.
     game.PlayToSummary(6);
-    game.Frames(120);
-    game.Click("share_button");
-    game.Frames(20);
-    game.Click("play_button");
-    game.WaitForScreen("menu");
+    ShareAndPlayOn(game);
 
     const Game::Requests requests = game.TakeRequests();
     EXPECT_TRUE(requests.Events("TutorialComplete_Basic").empty());
@@ -241,11 +246,7 @@ TEST(Round, ARecordAtEitherEndOfTheIntRangePlaysAndSharesARound) {
         }));
         game.StartRound();
         game.PlayToSummary(3);
-        game.Frames(120);
-        game.Click("share_button");
-        game.Frames(20);
-        game.Click("play_button");
-        game.WaitForScreen("menu");
+        ShareAndPlayOn(game);
 
         const Game::Requests requests = game.TakeRequests();
         ASSERT_EQ(requests.Calls("Share").size(), 1U);
