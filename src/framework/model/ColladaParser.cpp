@@ -67,22 +67,28 @@ Vec3 ToVector(std::span<const float> record) {
     return vector;
 }
 
-/// `rest` runs from the record to the end of the source's numbers. A vector needs its whole
-/// record, and a matrix its 16 numbers, while a weight is the record's first number.
+/// A vector reads the first `components` numbers of its record, or all of a shorter stride.
+bool HoldsVector(std::span<const float> record, int stride, int components) {
+    return std::ssize(record) >= std::min(stride, components);
+}
+
+/// `rest` runs from the record to the end of the source's numbers. A vector needs the numbers it
+/// reads of its record, and a matrix its 16 numbers, while a weight is the record's first number.
 void AddRecord(std::span<const float> rest, int stride, int index, Semantic semantic,
                Model& model) {
     const auto record = rest.first(std::min<size_t>(rest.size(), stride));
-    const bool isWhole = std::ssize(record) == stride;
     const Vec3 vector = ToVector(record);
     switch (semantic) {
         case Semantic::Position:
-            if (isWhole) model.AddPos(vector);
+            if (HoldsVector(record, stride, 3)) model.AddPos(vector);
             break;
         case Semantic::Normal:
-            if (isWhole) model.AddNormal(vector);
+            if (HoldsVector(record, stride, 3)) model.AddNormal(vector);
             break;
         case Semantic::TexCoord:
-            if (isWhole) model.AddUV({vector.x, stride > 1 ? 1 - vector.y : 0});
+            if (HoldsVector(record, stride, 2)) {
+                model.AddUV({vector.x, stride > 1 ? 1 - vector.y : 0});
+            }
             break;
         case Semantic::Weight: model.AddWeight(vector.x); break;
         case Semantic::InvBindMatrix:

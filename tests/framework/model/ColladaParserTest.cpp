@@ -129,6 +129,32 @@ TEST(ColladaParser, StepsThroughASourceToTheStartOfItsLastRecord) {
     EXPECT_EQ(model.GetWeightCount(), 2);
 }
 
+TEST(ColladaParser, ReadsTheVectorsOfACutLastRecordWhereTheirNumbersAreThere) {
+    const struct {
+        Xml semantic;
+        Xml values;
+        int stride;
+        int vectors;
+    } cases[] = {
+        {L"POSITION", L"0 0 0 9 1 0 0 9 1 1 0", 4, 3},
+        {L"POSITION", L"0 0 0 9 1 0 0 9 1 1", 4, 2},
+        {L"POSITION", L"0 0 0 1 0", 2, 2},
+        {L"TEXCOORD", L"0.1 0.2 9 0.3 0.4", 3, 2},
+        {L"TEXCOORD", L"0.1 0.2 9 0.3", 3, 1},
+    };
+    for (const auto& [semantic, values, stride, vectors] : cases) {
+        const Xml source = Source(L"s", values, stride);
+        const bool isPosition = semantic == L"POSITION";
+        const Xml geometry =
+            isPosition ? L"<library_geometries><geometry id='g'><mesh>" + source +
+                             L"<vertices id='v'>" + Input(semantic, L"s") + L"</vertices>" +
+                             Triangles(L"", L"0 0 0") + L"</mesh></geometry></library_geometries>"
+                       : Geometry(source + Triangles(Input(semantic, L"s"), L"0 0 0"));
+        const Model model = Parse(geometry);
+        EXPECT_EQ(isPosition ? model.GetPosCount() : model.GetUVCount(), vectors) << values;
+    }
+}
+
 TEST(ColladaParser, DropsWhatIsMalformed) {
     const Xml polylist = L"<polylist>" + Input(L"VERTEX", L"v") + L"<p>0 1 2</p><vcount>";
     const Xml documents[] = {
