@@ -5,7 +5,6 @@
 
 #include "framework/core/CriticalSection.h"
 #include "framework/core/Format.h"
-#include "framework/core/QLXPlatform.h"
 #include "framework/core/Random.h"
 #include "platform/engine/Clock.h"
 #include "services/social/JexCloud.h"
@@ -19,8 +18,6 @@ std::atomic<bool> g_bGameCenterAuthenticated = false;
 namespace {
 
 constexpr int kMaxTransactions = 16;
-/// Milliseconds. Passes back to back would keep the table's lock from those who file requests.
-constexpr unsigned kPassInterval = 1;
 constexpr int kQueryResultCount = 5;
 constexpr uint32_t kLastBrick = 23;
 /// The top of the lower half of what `lrand48` gives.
@@ -127,6 +124,5 @@ void JexNetworkMain() {
         const auto now = engine::MonotonicTime();
         AdvanceTransactions(std::chrono::duration<float>(now - previous).count());
         previous = now;
-        QLXPlatform::Sleep(kPassInterval);
     }
 }
