@@ -33,6 +33,11 @@ int TextBox::GetTextWidth() const {
     return widest;
 }
 
+void TextBox::SetScaleToFit(float scale, float width) {
+    const int measured = GetTextWidth();
+    m_scale = measured > 0 && measured * scale > width ? width / measured : scale;
+}
+
 int TextBox::GetTextHeight() const {
     if (!GetFont()) return 0;
     const FontMetrics& metrics = GetFont()->GetMetrics();

@@ -37,6 +37,9 @@ public:
     float GetFade() const { return m_fade; }
     void SetScale(float scale) { m_scale = scale; }
     float GetScale() const { return m_scale; }
+    /// Sets `scale`, or a smaller one where the widest line would be wider than `width` at it.
+    /// Call it after the text has changed.
+    void SetScaleToFit(float scale, float width);
     /// Scales each glyph about its own centre.
     void SetCharScale(float scale) { m_charScale = scale; }
     float GetCharScale() const { return m_charScale; }

@@ -93,6 +93,27 @@ TEST_F(TextBoxTest, AlignsAndScalesAboutTheAlignedPoint) {
     EXPECT_EQ(Ink(), (Rect{83, 45, 14, 10}));
 }
 
+TEST_F(TextBoxTest, ScalesDownOnlyALineTooWideToFit) {
+    const struct {
+        const wchar_t* text;
+        float scale;
+        float width;
+        float fitted;
+    } cases[] = {
+        {L"abcd", 1, 100, 1},       {L"abcd", 1, 40, 1}, {L"abcd", 0.75f, 30, 0.75f},
+        {L"abcd\nab", 1, 20, 0.5f}, {L"abcd", 2, 40, 1}, {L"", 1, 0, 1},
+    };
+    box.SetFormat(TEXT_RIGHT | TEXT_TOP | TEXT_WRAP);
+    for (const auto& [text, scale, width, fitted] : cases) {
+        box.SetText(text);
+        box.SetScaleToFit(scale, width);
+        EXPECT_EQ(box.GetScale(), fitted) << text << " at " << scale << " in " << width;
+    }
+    box.SetText(L"abcd");
+    box.SetScaleToFit(1, 20);
+    EXPECT_EQ(Ink(), (Rect{80, 0, 19, 10})) << "still aligned to the top right";
+}
+
 TEST_F(TextBoxTest, TakesItsAlphaFromTheFadeAndNotFromTheColour) {
     box.SetText(L"b");
     box.SetShader(SHADER_TEXTURE_MOD_DIFFUSE);
