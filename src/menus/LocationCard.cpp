@@ -28,6 +28,23 @@ constexpr TRect<int> kCashBounds{-264, 23, 256, 64};
 constexpr float kHeaderScale = 0.6f;
 constexpr float kValueScale = 0.75f;
 
+// Where the values' cells start on the plate, in its texture's pixels: the score's inside the
+// plate's slanted left end, the cash's right of the divider.
+constexpr int kScoreCellStart = 30;
+constexpr int kCashCellStart = 300;
+/// Kept clear at a cell's start: the glyphs' rim reaches up to 4.5 beyond their advance.
+constexpr float kCellGap = 6;
+
+/// How wide a value aligned to the right of `bounds` may be drawn.
+constexpr float GetCellWidth(const TRect<int>& bounds, int cellStart) {
+    const float start =
+        kPlateOffset.x - static_cast<float>(kPlateSource.width - cellStart) * kScale.x;
+    return static_cast<float>(bounds.x + bounds.width) - start - kCellGap;
+}
+
+constexpr float kScoreCellWidth = GetCellWidth(kScoreBounds, kScoreCellStart);
+constexpr float kCashCellWidth = GetCellWidth(kCashBounds, kCashCellStart);
+
 AnimationData GetPlatePicture() {
     AnimationData plate;
     plate.Initialize(GetSkin()->loc.texture, kPlateSource.x, kPlateSource.y, kPlateSource.width,
@@ -55,6 +72,7 @@ void LocationCard::Initialize(VertexBuffer* vb) {
     FormatNumberW(SaveState::GetInstance()->GetStatData()->lastScore, m_number, L",");
     setUp(m_scoreHeader, kScoreHeaderBounds, kHeaderScale, GetGameString(L"LastScoreHeader"));
     setUp(m_score, kScoreBounds, kValueScale, m_number);
+    m_score.SetScaleToFit(kValueScale, kScoreCellWidth);
     setUp(m_cashHeader, kCashHeaderBounds, kHeaderScale, GetGameString(L"CashHeader"));
     setUp(m_cash, kCashBounds, kValueScale, {});
 }
@@ -77,6 +95,7 @@ void LocationCard::RenderTexts(Renderer& renderer) {
     FormatNumberW(cash, m_number, L",");
     if (cash > 0) m_number.Insert(0, L"$");
     m_cash.SetText(m_number);
+    m_cash.SetScaleToFit(kValueScale, kCashCellWidth);
 
     for (TextBox* text : {&m_cashHeader, &m_cash, &m_scoreHeader, &m_score}) {
         text->SetPos(GetTopRight());

@@ -1,3 +1,5 @@
+#include <cstdint>
+
 #include "game/scenery/Skins.h"
 #include "menus/MainMenu.h"
 #include "menus/MenuStage.h"
@@ -217,12 +219,14 @@ TEST_F(MainMenuTest, TagsAButtonUntilItsListHasBeenSeen) {
 
 TEST_F(MainMenuTest, AWarmFrameAllocatesNothing) {
     Save().UnlockLocation(1);
-    Save().EditUserData([](UserData& user) { user.cash = 1250; });
-    Visit();
-    Play(1);
-    const AllocationCounter allocations;
-    for (int frame = 0; frame < 30; ++frame) Play(10);
-    EXPECT_EQ(allocations.Count(), 0);
+    for (const int cash : {1250, INT32_MAX}) {
+        Save().EditUserData([cash](UserData& user) { user.cash = cash; });
+        Visit();
+        Play(1);
+        const AllocationCounter allocations;
+        for (int frame = 0; frame < 30; ++frame) Play(10);
+        EXPECT_EQ(allocations.Count(), 0) << "with a cash of " << cash;
+    }
 }
 
 }  // namespace
