@@ -34,6 +34,8 @@ constexpr float kPortraitTilt = 0.37699112f;
 constexpr int kPriceRightMargin = 7;
 constexpr int kPriceBottomMargin = 18;
 constexpr float kPriceScale = 0.95f;
+/// Where the tag under the price starts on the frame, from its left edge.
+constexpr int kPriceTagStart = 118;
 
 constexpr Vec3 kCashPos{-6, kListTop - 28, 0};
 constexpr Vec2 kCashIconOrigin{1, 0.5f};
@@ -105,7 +107,8 @@ void HeroMenu::AddSlot(const HeroData& hero, const AnimationData& frame, float o
               price.GetString());
     slot.price.Reserve(price.GetLength());
     slot.price.SetShader(SHADER_TEXTURE_LIST);
-    slot.price.SetScale(kPriceScale);
+    const float priceRight = static_cast<float>(frame.width - kPriceRightMargin);
+    slot.price.SetScaleToFit(kPriceScale, priceRight - (kFrameOffset.x + kPriceTagStart));
 }
 
 bool HeroMenu::IsAvailable(int hero) const {
@@ -161,6 +164,7 @@ void HeroMenu::RenderSubtitle(Renderer& renderer) {
     m_cashIcon.Render(renderer);
     FormatNumberW(GetShownCash(), m_cashText, L",");
     m_cashLabel.SetText(m_cashText);
+    m_cashLabel.SetScaleToFit(1, kCashBounds.width);
     m_cashLabel.Render(renderer);
 }
 

@@ -248,6 +248,7 @@ TEST_F(HeroMenuTest, LeavingClearsTheCountOfNewHeroes) {
 
 TEST_F(HeroMenuTest, ScrollingAllocatesNothing) {
     for (int location = 0; location < 12; ++location) Save().UnlockLocation(location);
+    SetCash(INT32_MAX);  // wider than its box
     EXPECT_EQ(CountAllocationsWhileScrolling(), 0);
 }
 
