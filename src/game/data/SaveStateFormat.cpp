@@ -144,15 +144,17 @@ private:
         return count == sizeof(T);
     }
 
-    /// The entries that are not all there read as 0, unless the count is past any index that a
-    /// record holds: then it is damage, and only the entries that are there are taken.
+    /// The bytes that are there are read into the entries, and the entries that are not there
+    /// read as 0, unless the count is past any index that a record holds: then it is damage, and
+    /// only the entries that are there, even in part, are taken.
     template <typename T>
     bool ReadList(Array<T>& list, uint32_t count) {
-        const uint32_t present = std::min<uint32_t>(count, BytesLeft() / sizeof(T));
-        const uint32_t entries = count <= kMaxListCount ? count : present;
+        const uint64_t size = uint64_t{count} * sizeof(T);
+        const auto there = static_cast<uint32_t>(std::min<uint64_t>(size, BytesLeft()));
+        const uint32_t entries =
+            count <= kMaxListCount ? count : (there + sizeof(T) - 1) / sizeof(T);
         list.Resize(std::max(list.GetCount(), static_cast<int>(entries)));
-        const uint32_t size = present * sizeof(T);
-        return ReadBytes(list.GetData(), size) == size && present == count;
+        return ReadBytes(list.GetData(), there) == size;
     }
 
     bool ReadTimers(uint32_t count) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <map>
 #include <vector>
@@ -244,11 +247,18 @@ TEST_F(SaveFile, PassesOverAFifoInItsPlace) {
 }
 
 TEST_F(SaveFile, FillsAShortListWithZerosToItsCount) {
+    // The bytes of an entry that is cut short are read too.
     const std::pair<std::string, std::string> blocksAndSaved[] = {
         {Header(kLocations, 4, 5) + Bytes<int32_t>({1, 1}) + "\x01",
          ListBlock<int32_t>(kLocations, {1, 1, 1, 0, 0})},
+        {Header(kHeroes, 4, 4) + Bytes<int32_t>({1}) + "\x07",
+         ListBlock<int32_t>(kHeroes, {1, 7, 1, 0})},
+        {Header(kChallenges, 8, 3) + Bytes<uint64_t>({0}) + "\x01\x02\x01",
+         ListBlock<uint64_t>(kChallenges, {0, 0x010201, 0})},
         {Header(kTimers, 8, 10) + Bytes<double>({4.5}),
          ListBlock<double>(kTimers, {4.5, 0, 0, 0, 0, 0, 0, 0, 0, 0})},
+        {Header(kTimers, 8, 2) + Bytes<double>({4.5}) + "\x01\x02\x03",
+         ListBlock<uint64_t>(kTimers, {std::bit_cast<uint64_t>(4.5), 0x030201, 0, 0, 0, 0, 0, 0})},
     };
     for (const auto& [block, saved] : blocksAndSaved) {
         Load(FormatBlock() + block);
