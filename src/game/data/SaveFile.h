@@ -4,7 +4,7 @@
 /// and leaves the earlier file whole.
 bool SaveGameData();
 
-/// Resets the `SaveState`, then reads "vertigan.save" if there is one. One that is no regular file
-/// or cannot be read to its end is kept aside as "vertigan.save.bad", or as the first of ".bad.2"
-/// to ".bad.10" that is free.
+/// Resets the `SaveState`, then reads "vertigan.save" if there is one. One that is no regular file,
+/// cannot be read to its end or lacks one of the record's blocks is kept aside as
+/// "vertigan.save.bad", or as the first of ".bad.2" to ".bad.10" that is free.
 void LoadGameData();

@@ -80,8 +80,8 @@ public:
 
     /// Not whole when the stream refused some of the bytes.
     Transfer Serialize(QLX::IIOStream& stream) const;
-    /// Takes any bytes. Not whole when the stream is of another format, is cut short or goes on
-    /// with a block that is not known.
+    /// Takes any bytes. Not whole when the stream is of another format, is cut short, lacks one of
+    /// the blocks or goes on with a block that is not known.
     Transfer Deserialize(QLX::IIOStream& stream);
 
     /// Both return the number of bytes moved.

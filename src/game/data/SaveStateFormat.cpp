@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <bitset>
 #include <cmath>
 #include <cstring>
 #include <span>
@@ -27,6 +28,7 @@ struct FormatRecord {
 };
 static_assert(sizeof(FormatRecord) == 16);
 
+constexpr size_t kBlockTypes = static_cast<size_t>(BlockType::Locations) + 1;
 constexpr uint32_t kMaxListCount = SaveState::kMaxIndex + 1;
 
 constexpr uint32_t kFirstBlockVersion = 256;
@@ -86,7 +88,8 @@ public:
     Transfer ReadBlocks() {
         bool whole = true;
         while (whole && !m_stream.IsEndOfStream()) whole = ReadBlock();
-        return {m_bytes, whole};
+        // The game writes every block into every record, so one that lacks a block is damaged.
+        return {m_bytes, whole && m_blocksRead.all()};
     }
 
 private:
@@ -96,6 +99,8 @@ private:
         m_bytes += headerBytes;
         if (headerBytes != sizeof block) return false;
 
+        const auto type = static_cast<size_t>(block.type);
+        if (type < kBlockTypes) m_blocksRead.set(type);
         switch (block.type) {
             case BlockType::Format: return ReadFormat(block.elementSize);
             case BlockType::User: return ReadUser(block.version);
@@ -176,6 +181,7 @@ private:
     SaveState& m_state;
     IIOStream& m_stream;
     int m_bytes = 0;
+    std::bitset<kBlockTypes> m_blocksRead;
 };
 
 int SaveState::WriteDataHeader(IIOStream& stream, const DataBlock& block) {

@@ -222,6 +222,65 @@ TEST_F(SaveFile, IsKeptAsideWhenItCannotBeReadToItsEnd) {
     EXPECT_FALSE(fresh.folder.Has(KeptName(kept + 1)));
 }
 
+/// The blocks of a record, each with its header, in the order they stand.
+std::vector<std::string> BlocksOf(const std::string& record) {
+    std::vector<std::string> blocks;
+    for (size_t at = 0; at < record.size();) {
+        std::array<uint32_t, 4> header{};
+        record.copy(reinterpret_cast<char*>(header.data()), sizeof header, at);
+        const size_t size = kHeaderSize + header[2] * header[3];
+        blocks.push_back(record.substr(at, size));
+        at += size;
+    }
+    return blocks;
+}
+
+TEST_F(SaveFile, KeepsARecordThatLacksABlockAfterReadingWhatIsThere) {
+    state.SetUserData({.cash = 77});
+    state.UnlockLocation(1);
+    const std::vector<std::string> blocks = BlocksOf(Save());
+    ASSERT_EQ(blocks.size(), 7U);
+    // As written: format, user, statistics, locations, heroes, challenges, timers.
+    constexpr int kUserBlock = 1, kLocationsBlock = 3;
+    auto join = [&](const std::vector<int>& order) {
+        std::string record;
+        for (int block : order) record += blocks[block];
+        return record;
+    };
+
+    // Cut at the end of each block in turn, and one without the heroes.
+    const std::vector<int> lacking[] = {
+        {},
+        {0},
+        {0, 1},
+        {0, 1, 2},
+        {0, 1, 2, 3},
+        {0, 1, 2, 3, 4},
+        {0, 1, 2, 3, 4, 5},
+        {0, 1, 2, 3, 5, 6},
+    };
+    int kept = 0;
+    for (const std::vector<int>& order : lacking) {
+        SCOPED_TRACE(order.size());
+        log.clear();
+        Load(join(order));
+        LoadGameData();  // start-up loads twice
+        auto has = [&](int block) { return std::ranges::find(order, block) != order.end(); };
+        EXPECT_EQ(state.GetUserData()->cash, has(kUserBlock) ? 77 : 0);
+        EXPECT_EQ(state.IsLocationUnlocked(1), has(kLocationsBlock));
+        EXPECT_NE(log, "");
+        EXPECT_TRUE(fresh.folder.Has(KeptName(++kept)));
+        EXPECT_EQ(fresh.folder.Read(KeptName(kept)), join(order));
+    }
+
+    // The blocks in another order still make a whole record.
+    log.clear();
+    Load(join({0, 1, 2, 3, 5, 6, 4}));
+    EXPECT_TRUE(state.IsLocationUnlocked(1) && state.IsHeroUnlocked(0));
+    EXPECT_EQ(log, "");
+    EXPECT_FALSE(fresh.folder.Has(KeptName(kept + 1)));
+}
+
 TEST_F(SaveFile, KeepsEachDamagedRecordUnderTheNextFreeName) {
     std::filesystem::create_directory(fresh.folder.PathOf(kKept));
     Load(FormatBlock(3));
@@ -267,7 +326,9 @@ TEST_F(SaveFile, FillsAShortListWithZerosToItsCount) {
 }
 
 TEST_F(SaveFile, SkipsTheRestOfALongerFormatRecord) {
-    Load(Header(kFormat, 24, 1) + Bytes<int32_t>({2, 0, 0, 0, 9, 9}) + UserBlock(258, {.cash = 7}));
+    state.SetUserData({.cash = 7});
+    const std::string otherBlocks = Save().substr(FormatBlock().size());
+    Load(Header(kFormat, 24, 1) + Bytes<int32_t>({2, 0, 0, 0, 9, 9}) + otherBlocks);
     EXPECT_EQ(state.GetUserData()->cash, 7);
     EXPECT_FALSE(fresh.folder.Has(kKept));
 }
