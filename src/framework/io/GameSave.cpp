@@ -14,6 +14,8 @@ namespace QLX {
 namespace {
 
 constexpr const char* kIndexTitle = "system";
+/// A profile's new file waits under this name until the index, which holds its key, is written.
+constexpr const char* kWaitingExtension = ".next";
 
 /// Each kind of data takes its discard count from another byte of its key.
 enum class DiscardByte { Record = 3, Profile = 4, Header = 9 };
@@ -25,6 +27,19 @@ void Cipher(const GameSave::Key& key, DiscardByte discardByte, void* data, unsig
 
 bool StaysInDirectory(const CString<char>& title) {
     return !std::strpbrk(title.GetString(), "/\\");
+}
+
+enum class ProfileFile { Unreadable, Damaged, Whole };
+
+/// Reads and deciphers a file of a profile; it is whole when it holds the data that `digest` names.
+ProfileFile ReadProfileFile(const FileName& path, const SHA1::Digest& digest,
+                            Array<unsigned char>& bytes) {
+    FileStream file;
+    if (!file.OpenRegularFile(path) || !ReadAll(file, bytes)) return ProfileFile::Unreadable;
+    file.Close(&file);
+    Cipher(digest, DiscardByte::Profile, bytes.GetData(), bytes.GetCount());
+    const bool whole = SHA1::Of(bytes.GetData(), bytes.GetCount()) == digest;
+    return whole ? ProfileFile::Whole : ProfileFile::Damaged;
 }
 
 }  // namespace
@@ -83,8 +98,8 @@ bool GameSave::Save(const char* name, const unsigned char* bytes, unsigned count
     Cipher(digest, DiscardByte::Profile, enciphered.GetData(), count);
 
     // The index holds the file's key, so the new file waits aside until the index is written.
-    const FileName waiting = FileOf(title, ".next");
-    if (!ReplaceFile(waiting, enciphered)) return false;
+    const FileName waiting = FileOf(title, kWaitingExtension);
+    if (!SettleCutOffSave(title) || !ReplaceFile(waiting, enciphered)) return false;
     const Array<ProfileHeader> earlier = m_profiles;
     RecordProfile(title, digest);
     const bool indexed = Save();
@@ -104,18 +119,16 @@ bool GameSave::Load(const char* name, IIOStream& out, bool* corrupt) {
     const int index = FindProfile(title);
     if (index < 0 || !StaysInDirectory(title)) return false;
 
-    FileStream file;
-    Array<unsigned char> bytes;
-    if (!file.OpenRegularFile(FileOf(title)) || !ReadAll(file, bytes)) return false;
-    file.Close(&file);
-
     const SHA1::Digest digest = m_profiles[index].digest;
-    Cipher(digest, DiscardByte::Profile, bytes.GetData(), bytes.GetCount());
-    if (SHA1::Of(bytes.GetData(), bytes.GetCount()) != digest) {
-        if (corrupt) *corrupt = true;
-        m_profiles.Remove(index);
-        file.Delete(FileOf(title));
-        Save();
+    Array<unsigned char> bytes;
+    const ProfileFile file = ReadProfileFile(FileOf(title), digest, bytes);
+    if (file != ProfileFile::Whole && TakeWaitingFile(title, digest, bytes) == WaitingFile::None) {
+        if (file == ProfileFile::Damaged) {
+            if (corrupt) *corrupt = true;
+            m_profiles.Remove(index);
+            FileStream().Delete(FileOf(title));
+            Save();
+        }
         return false;
     }
     out.Seek(0, IIOStream::SEEK_BEGIN);
@@ -125,7 +138,11 @@ bool GameSave::Load(const char* name, IIOStream& out, bool* corrupt) {
 bool GameSave::Delete(const char* name) {
     Load();
     const CString<char> title = GetSaveFileName(name);
-    return StaysInDirectory(title) && FileStream().Delete(FileOf(title));
+    if (!StaysInDirectory(title)) return false;
+    // A file left waiting would otherwise bring the profile back.
+    FileStream files;
+    const bool deletedWaiting = files.Delete(FileOf(title, kWaitingExtension));
+    return files.Delete(FileOf(title)) || deletedWaiting;
 }
 
 bool GameSave::ReadIndex(IIOStream& file) {
@@ -146,6 +163,21 @@ bool GameSave::ReadIndex(IIOStream& file) {
         m_profiles.Push(record);
     }
     return true;
+}
+
+GameSave::WaitingFile GameSave::TakeWaitingFile(const CString<char>& title,
+                                                const SHA1::Digest& digest,
+                                                Array<unsigned char>& bytes) const {
+    const FileName waiting = FileOf(title, kWaitingExtension);
+    if (ReadProfileFile(waiting, digest, bytes) != ProfileFile::Whole) return WaitingFile::None;
+    return FileStream().Rename(waiting, FileOf(title)) ? WaitingFile::Taken : WaitingFile::Stuck;
+}
+
+bool GameSave::SettleCutOffSave(const CString<char>& title) const {
+    const int index = FindProfile(title);
+    Array<unsigned char> bytes;
+    return index < 0 ||
+           TakeWaitingFile(title, m_profiles[index].digest, bytes) != WaitingFile::Stuck;
 }
 
 int GameSave::FindProfile(const CString<char>& title) const {

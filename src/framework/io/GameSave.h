@@ -47,9 +47,10 @@ public:
     bool Save(const char* name, IIOStream& data);
     bool Save(const char* name, const unsigned char* bytes, unsigned count);
     /// Writes a profile to the start of `out`. A damaged one is deleted, and reported through
-    /// `corrupt` unless that is null.
+    /// `corrupt` unless that is null. A save cut off after writing the index leaves the data that
+    /// the index names waiting beside the earlier file; it is taken in the earlier file's place.
     bool Load(const char* name, IIOStream& out, bool* corrupt);
-    /// Deletes a profile's file. Its record stays in the index.
+    /// Deletes a profile's file, and one left waiting. Its record stays in the index.
     bool Delete(const char* name);
 
 private:
@@ -64,7 +65,16 @@ private:
     };
     static_assert(sizeof(IndexHeader) == 88);
 
+    /// Whether a profile's file left waiting holds the data that `digest` names, read into
+    /// `bytes`, and whether it could then be moved into place.
+    enum class WaitingFile { None, Taken, Stuck };
+
     bool ReadIndex(IIOStream& file);
+    WaitingFile TakeWaitingFile(const CString<char>& title, const SHA1::Digest& digest,
+                                Array<unsigned char>& bytes) const;
+    /// Moves into place what a save cut off after writing the index left waiting, before another
+    /// file waits there. False when it cannot be moved.
+    bool SettleCutOffSave(const CString<char>& title) const;
     int FindProfile(const CString<char>& title) const;
     void RecordProfile(const CString<char>& title, const SHA1::Digest& digest);
     FileName FileOf(const CString<char>& title, const char* extension = ".sav") const;

@@ -38,6 +38,20 @@ protected:
         return corrupt ? "corrupt" : "missing";
     }
 
+    /// Leaves the files as a save of `name` that was cut off between writing the index and the
+    /// last rename does: the new file waits beside the one before, or beside none at all.
+    void CutOffBeforeRename(const char* name, std::string_view earlier, std::string_view later) {
+        const std::string file = "store/" + Str(m_store.GetSaveFileName(name));
+        std::string earlierFile;
+        if (!earlier.empty()) {
+            ASSERT_TRUE(Save(name, earlier));
+            earlierFile = m_dir.Read(file + ".sav");
+        }
+        ASSERT_TRUE(Save(name, later));
+        std::filesystem::rename(m_dir.PathOf(file + ".sav"), m_dir.PathOf(file + ".next"));
+        if (!earlier.empty()) m_dir.Write(file + ".sav", earlierFile);
+    }
+
     TempDir m_dir;
     GameSave m_store;
 };
@@ -143,6 +157,41 @@ TEST_F(ProfileStore, AFailedWriteOfEitherFileKeepsTheEarlierProfile) {
         EXPECT_TRUE(m_store.Save());
         EXPECT_EQ(Load("ann"), "earlier") << draft;
     }
+}
+
+TEST_F(ProfileStore, TakesTheFileThatASaveCutOffAfterTheIndexLeftWaiting) {
+    CutOffBeforeRename("ann", "earlier", "later");
+    CutOffBeforeRename("bob", "", "first");
+    Reopen();
+    EXPECT_EQ(Load("ann"), "later");
+    EXPECT_EQ(Load("bob"), "first");
+    EXPECT_FALSE(m_dir.Has("store/ann.next") || m_dir.Has("store/bob.next"));
+    EXPECT_EQ(Load("ann"), "later");
+
+    // A save that comes first takes it too, so that its own file does not replace it, even when
+    // that save then fails at the index.
+    CutOffBeforeRename("ann", "earlier", "later");
+    m_dir.Write("store/system.sav.new/in the way", "");
+    EXPECT_FALSE(Save("ann", "last"));
+    std::filesystem::remove_all(m_dir.PathOf("store/system.sav.new"));
+    EXPECT_EQ(Load("ann"), "later");
+
+    // And a deleted profile does not come back from it.
+    CutOffBeforeRename("ann", "earlier", "later");
+    EXPECT_TRUE(m_store.Delete("ann"));
+    EXPECT_EQ(Load("ann"), "missing");
+}
+
+TEST_F(ProfileStore, NeverTakesAWaitingFileThatTheIndexDoesNotName) {
+    ASSERT_TRUE(Save("ann", "earlier"));
+    const std::string earlier = m_dir.Read("store/ann.sav");
+    ASSERT_TRUE(Save("ann", "later"));
+    m_dir.Write("store/ann.next", earlier);
+    EXPECT_EQ(Load("ann"), "later");
+
+    m_dir.Write("store/ann.sav", "other");
+    EXPECT_EQ(Load("ann"), "corrupt");
+    EXPECT_EQ(m_dir.Read("store/ann.next"), earlier);
 }
 
 }  // namespace

@@ -11,14 +11,18 @@
 #include <random>
 #include <set>
 
+#include "framework/io/GameSave.h"
 #include "game/data/SaveFile.h"
 #include "platform/engine/Log.h"
+#include "support/Bytes.h"
 #include "support/FreshGameData.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono;
+using QLX::GameSave;
+using QLX::MemoryStream;
 using Names = std::set<std::string>;
 
 constexpr const char* kSave = "vertigan.save";
@@ -42,11 +46,67 @@ int LoadRecord() {
     return number > 0 && state.GetTime(TIMER_PLAY) == number ? number : kLost;
 }
 
-nanoseconds TimeOneSave() {
+/// A store of records that bear a number, in the folder that `Open` names.
+class Keeper {
+public:
+    virtual ~Keeper() = default;
+    virtual void Open(const TempDir& folder) = 0;
+    virtual bool Save(int number) = 0;
+    /// The number of the record found, or `kLost`.
+    virtual int Load() = 0;
+    /// What a folder holds once a record was loaded from it, and the drafts that a kill may leave.
+    virtual Names Files() const = 0;
+    virtual Names Drafts() const = 0;
+};
+
+/// The game's own save file.
+class SaveFileKeeper : public Keeper {
+public:
+    void Open(const TempDir& folder) override { engine::SetWritableDirectory(folder.Path()); }
+    bool Save(int number) override { return SaveRecord(number); }
+    int Load() override { return LoadRecord(); }
+    Names Files() const override { return {kSave}; }
+    Names Drafts() const override { return {kDraft}; }
+};
+
+/// The store of named profiles, with one profile in it.
+class ProfileKeeper : public Keeper {
+public:
+    void Open(const TempDir& folder) override {
+        const GameSave::Key key{};
+        m_store.Initialize(folder.Path().c_str(), 1, key.data(), key.data());
+    }
+    bool Save(int number) override {
+        MemoryStream data = StreamOf(DataOf(number));
+        return m_store.Save(kName, data);
+    }
+    int Load() override {
+        MemoryStream data;
+        bool corrupt = false;
+        if (!m_store.Load(kName, data, &corrupt)) return kLost;
+        const std::string content = ContentOf(data);
+        const int number = std::atoi(content.c_str());
+        return number > 0 && content == DataOf(number) ? number : kLost;
+    }
+    Names Files() const override { return {"system.sav", "ann.sav"}; }
+    Names Drafts() const override { return {"system.sav.new", "ann.next", "ann.next.new"}; }
+
+private:
+    static constexpr const char* kName = "ann";
+
+    /// Bears its number at both ends, and its length differs from the last one's.
+    static std::string DataOf(int number) {
+        return std::to_string(number) + std::string(1 + number % 50, '.') + std::to_string(number);
+    }
+
+    GameSave m_store;
+};
+
+nanoseconds TimeOneSave(Keeper& keeper) {
     std::array<nanoseconds, 9> times{};
     for (nanoseconds& time : times) {
         const auto start = steady_clock::now();
-        SaveRecord(1);
+        keeper.Save(1);
         time = steady_clock::now() - start;
     }
     std::ranges::sort(times);
@@ -94,33 +154,45 @@ bool GiveUpRoot() {
 /// A folder, and the processes that one after the other save into it until they are killed.
 class Victim {
 public:
+    /// What a kill left.
+    struct Remains {
+        bool diedSaving = false;
+        bool leftDraft = false;
+        bool lostRecord = false;
+    };
+
     ~Victim() { munmap(&m_progress, sizeof m_progress); }
 
-    void Start(nanoseconds delay) {
-        engine::SetWritableDirectory(m_folder.Path());
+    void Start(Keeper& keeper, nanoseconds delay) {
+        keeper.Open(m_folder);
         m_child = StartChild([&] {
             // A new process spends its first save on page faults, so that one does not count.
-            if (!SaveNext() || !KillThisProcessIn(delay)) return false;
-            while (SaveNext()) continue;
+            if (!SaveNext(keeper) || !KillThisProcessIn(delay)) return false;
+            while (SaveNext(keeper)) continue;
             return false;
         });
     }
 
-    void CheckRemains() {
+    Remains CheckRemains(Keeper& keeper) {
         const int status = Await(m_child);
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
 
-        engine::SetWritableDirectory(m_folder.Path());
-        const int number = LoadRecord();
-        EXPECT_TRUE(number == m_progress.finished || number == m_progress.begun)
-            << "found " << number << " after a kill while saving " << m_progress.begun;
         Names files = FilesIn(m_folder);
-        files.erase(kDraft);
-        EXPECT_EQ(files, Names{kSave});
+        Remains remains{.diedSaving = m_progress.begun != m_progress.finished,
+                        .leftDraft = std::ranges::any_of(
+                            keeper.Drafts(), [&](auto& draft) { return files.contains(draft); })};
+        keeper.Open(m_folder);
+        const int number = keeper.Load();
+        remains.lostRecord = number != m_progress.finished && number != m_progress.begun;
+        if (remains.lostRecord) {
+            std::printf("found %d after a kill while saving %d\n", number, m_progress.begun.load());
+            return remains;
+        }
+        files = FilesIn(m_folder);
+        for (const std::string& draft : keeper.Drafts()) files.erase(draft);
+        EXPECT_EQ(files, keeper.Files());
+        return remains;
     }
-
-    bool DiedSaving() const { return m_progress.begun != m_progress.finished; }
-    bool LeftDraft() const { return m_folder.Has(kDraft); }
 
 private:
     /// By the records' numbers, in memory that outlives the child.
@@ -129,8 +201,8 @@ private:
         std::atomic<int> finished;
     };
 
-    bool SaveNext() {
-        const bool saved = SaveRecord(++m_progress.begun);
+    bool SaveNext(Keeper& keeper) {
+        const bool saved = keeper.Save(++m_progress.begun);
         m_progress.finished = m_progress.begun.load();
         return saved;
     }
@@ -140,6 +212,34 @@ private:
     Progress& m_progress = *new (mmap(nullptr, sizeof(Progress), PROT_READ | PROT_WRITE,
                                       MAP_SHARED | MAP_ANONYMOUS, -1, 0)) Progress;
 };
+
+struct KillCount {
+    int inSave = 0;
+    int withDraft = 0;
+    int lost = 0;
+};
+
+/// Kills about `kills` processes at random moments while they save, and counts what they left.
+KillCount KillWhileSaving(Keeper& keeper, const TempDir& folder, int kills) {
+    // Side by side, because each spends most of its life waiting for the disk.
+    std::array<Victim, 40> victims;
+    std::mt19937 random;
+    keeper.Open(folder);
+    std::uniform_int_distribution<int64_t> moment(1, 3 * TimeOneSave(keeper).count());
+    KillCount count;
+    for (int done = 0; done < kills && !testing::Test::HasFailure(); done += victims.size()) {
+        for (Victim& victim : victims) victim.Start(keeper, nanoseconds(moment(random)));
+        for (Victim& victim : victims) {
+            const Victim::Remains remains = victim.CheckRemains(keeper);
+            count.inSave += remains.diedSaving;
+            count.withDraft += remains.leftDraft;
+            count.lost += remains.lostRecord;
+        }
+    }
+    std::printf("%d kills fell in a save, %d left a draft and %d lost the record\n", count.inSave,
+                count.withDraft, count.lost);
+    return count;
+}
 
 class SaveSafety : public testing::Test {
 protected:
@@ -157,25 +257,19 @@ protected:
 
 TEST_F(SaveSafety, AKillAtAnyMomentLeavesTheEarlierRecordOrTheNewOne) {
     constexpr int kKills = 1000;
-    // Side by side, because each spends most of its life waiting for the disk.
-    std::array<Victim, 40> victims;
-    std::mt19937 random;
-    std::uniform_int_distribution<int64_t> moment(1, 3 * TimeOneSave().count());
-    int killsInSave = 0;
-    int killsWithDraft = 0;
-
-    for (size_t kills = 0; kills < kKills && !HasFailure(); kills += victims.size()) {
-        for (Victim& victim : victims) victim.Start(nanoseconds(moment(random)));
-        for (Victim& victim : victims) {
-            victim.CheckRemains();
-            killsInSave += victim.DiedSaving();
-            killsWithDraft += victim.LeftDraft();
-        }
-    }
-
-    std::printf("%d kills fell in a save, and %d left a draft\n", killsInSave, killsWithDraft);
-    EXPECT_GT(killsInSave, kKills / 2) << "too few to show anything";
+    SaveFileKeeper keeper;
+    const KillCount count = KillWhileSaving(keeper, fresh.folder, kKills);
+    EXPECT_GT(count.inSave, kKills / 2) << "too few to show anything";
+    EXPECT_EQ(count.lost, 0);
     EXPECT_EQ(log, "");
+}
+
+TEST_F(SaveSafety, AKillAtAnyMomentLeavesTheEarlierProfileOrTheNewOne) {
+    constexpr int kKills = 1000;
+    ProfileKeeper keeper;
+    const KillCount count = KillWhileSaving(keeper, fresh.folder, kKills);
+    EXPECT_GT(count.inSave, kKills / 2) << "too few to show anything";
+    EXPECT_EQ(count.lost, 0) << "of " << kKills;
 }
 
 TEST_F(SaveSafety, ADiskThatFillsUpAtAnyByteLeavesTheEarlierRecord) {
