@@ -10,3 +10,7 @@ void MakeFifo(const std::string& path);
 /// when `work` has not finished within a few seconds a writer comes and goes to end the wait.
 /// True when `work` finished without one.
 bool FinishesWithoutAWriter(const std::string& path, std::function<void()> work);
+
+/// As `FinishesWithoutAWriter`, for `work` that may also write to the FIFO, which waits for a
+/// reader and then for room: a reader stays as well, and takes whatever is written.
+bool FinishesWithoutAPeer(const std::string& path, std::function<void()> work);

@@ -46,9 +46,7 @@ IIOStream* FileStream::OpenRegularFile(const FileName& name) {
         close(descriptor);
         return nullptr;
     }
-    m_file.reset(fdopen(descriptor, "rb"));
-    if (!m_file) close(descriptor);
-    return m_file ? this : nullptr;
+    return Adopt(descriptor, "rb") ? this : nullptr;
 }
 
 bool FileStream::Close(IIOStream* stream) {
@@ -65,6 +63,17 @@ IIOStream* FileStream::CreateNew(const FileName& name) {
     if (!MakeDirectoryOf(name)) return nullptr;
     OpenInMode("wb+");
     return this;
+}
+
+IIOStream* FileStream::CreateAfresh(const FileName& name) {
+    constexpr mode_t kAnyoneMayReadAndWrite =
+        S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
+    Prepare(name, ACCESS_WRITE);
+    if (!MakeDirectoryOf(name) || (unlink(PathOf(name)) != 0 && errno != ENOENT)) return nullptr;
+    // Should anything appear at the name meanwhile, it is not this object's to write.
+    const int descriptor = open(PathOf(name), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                                kAnyoneMayReadAndWrite);
+    return Adopt(descriptor, "wb") ? this : nullptr;
 }
 
 bool FileStream::Delete(const FileName& name) {
@@ -123,12 +132,19 @@ bool FileStream::OpenInMode(const char* mode) {
     return IsOpen();
 }
 
+bool FileStream::Adopt(int descriptor, const char* mode) {
+    if (descriptor < 0) return false;
+    m_file.reset(fdopen(descriptor, mode));
+    if (!m_file) close(descriptor);
+    return IsOpen();
+}
+
 bool ReplaceFile(const FileName& name, std::span<const unsigned char> bytes) {
     FileName draft = name;
     draft.SetFileName(CString<char>(name.GetFileName() + ".new").GetString());
 
     FileStream file;
-    if (!file.CreateNew(draft) || !file.IsOpen()) return false;
+    if (!file.CreateAfresh(draft)) return false;
     const bool written =
         file.Write(bytes.data(), bytes.size()) == std::ssize(bytes) && file.Flush();
     if (file.Close(&file) && written && file.Rename(draft, name)) return true;

@@ -25,6 +25,10 @@ public:
     IIOStream* Create(const FileName& name) override;
     /// As `Create`, but empties an existing file. To save data, prefer `ReplaceFile`.
     virtual IIOStream* CreateNew(const FileName& name);
+    /// Opens for writing a new, empty regular file of this object's own, in place of whatever
+    /// stood at the name: a link there is replaced, not written through. Null when that cannot
+    /// be done, as with a folder at the name.
+    IIOStream* CreateAfresh(const FileName& name);
     bool Delete(const FileName& name) override;
     bool Exists(const FileName& name) override;
     bool Rename(const FileName& from, const FileName& to) override;
@@ -49,6 +53,8 @@ private:
 
     void Prepare(const FileName& name, StreamAccess access);
     bool OpenInMode(const char* mode);
+    /// Takes over an open descriptor, or fails on a negative one.
+    bool Adopt(int descriptor, const char* mode);
 
     FileName m_name;
     std::unique_ptr<std::FILE, Closer> m_file;
@@ -56,7 +62,8 @@ private:
 };
 
 /// Makes `bytes` the content of a file in one step: after a failure or a power cut, the earlier
-/// file is still whole. Makes the last level of the directory as needed.
+/// file is still whole. Makes the last level of the directory as needed. The draft, the name
+/// with ".new" added, is always a file of its own, whatever stood at that name before.
 [[nodiscard]] bool ReplaceFile(const FileName& name, std::span<const unsigned char> bytes);
 
 }  // namespace QLX

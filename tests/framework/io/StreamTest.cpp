@@ -3,12 +3,15 @@
 
 #include <climits>
 #include <csignal>
+#include <filesystem>
+#include <functional>
 
 #include "framework/io/AssetStream.h"
 #include "framework/io/FileStream.h"
 #include "framework/io/MemoryStream.h"
 #include "platform/engine/Files.h"
 #include "support/Bytes.h"
+#include "support/Fifo.h"
 #include "support/TempDir.h"
 
 using namespace QLX;
@@ -119,6 +122,45 @@ TEST(ReplaceFile, LeavesTheEarlierFileWholeWhenTheDiskFillsUp) {
     EXPECT_FALSE(replaced);
     EXPECT_EQ(dir.Read("save"), "earlier");
     EXPECT_FALSE(dir.Has("save.new"));
+}
+
+TEST(ReplaceFile, WritesANewDraftOfItsOwnWhateverStandsAtTheDraftsName) {
+    namespace fs = std::filesystem;
+    const TempDir dir;
+    const TempDir outside;
+    const std::string file = outside.PathOf("file");
+    const std::string nothing = outside.PathOf("nothing");
+    // More than a pipe holds, so that a FIFO at the draft's name would take only the start.
+    const std::string record(1 << 20, 'r');
+    const struct {
+        const char* what;
+        std::function<void(const std::string& draft)> make;
+        bool replaced;
+    } cases[] = {
+        {"a link to a file", [&](auto& draft) { fs::create_symlink(file, draft); }, true},
+        {"a link to nothing", [&](auto& draft) { fs::create_symlink(nothing, draft); }, true},
+        {"a FIFO", MakeFifo, true},
+        {"a folder", [](auto& draft) { fs::create_directories(draft + "/inside"); }, false},
+    };
+    for (const auto& c : cases) {
+        const FileName name = dir.PathOf("save").c_str();
+        ASSERT_TRUE(ReplaceFile(name, AsBytes("earlier")));
+        outside.Write("file", "untouched");
+        const std::string draft = dir.PathOf("save.new");
+        c.make(draft);
+
+        bool replaced = false;
+        EXPECT_TRUE(FinishesWithoutAPeer(draft, [&] {
+            replaced = ReplaceFile(name, AsBytes(record));
+        })) << c.what;
+        EXPECT_EQ(replaced, c.replaced) << c.what;
+        EXPECT_TRUE(dir.Read("save") == (c.replaced ? record : "earlier")) << c.what;
+        EXPECT_EQ(outside.Read("file"), "untouched") << c.what;
+        EXPECT_FALSE(fs::exists(nothing)) << c.what;
+        EXPECT_EQ(fs::is_directory(draft), !c.replaced) << c.what;
+        fs::remove_all(draft);
+        fs::remove(nothing);
+    }
 }
 
 TEST(AssetStream, OnlyReadsAndOnlyInsideTheAssets) {
