@@ -1,17 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "host/desktop/DesktopServices.h"
 #include "host/desktop/Outside.h"
 #include "platform/engine/Files.h"
+#include "platform/engine/Log.h"
 #include "services/ads/AdController.h"
+#include "support/Fifo.h"
 #include "support/TempDir.h"
 
 using AdService::_adcontroller;
 using AdService::AdState;
 using AdService::AdType;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -19,7 +25,15 @@ class DesktopServicesTest : public testing::Test, protected Outside {
 protected:
     DesktopServicesTest() {
         engine::SetWritableDirectory(m_data.Path());
+        engine::SetLogSink([this](auto, auto, std::string_view text) { m_log.emplace_back(text); });
         Restart();
+    }
+    ~DesktopServicesTest() override { engine::SetLogSink({}); }
+
+    /// The lines of the log that name `file`.
+    size_t Mentions(const std::string& file) const {
+        return std::ranges::count_if(
+            m_log, [&](auto& line) { return line.find(file) != std::string::npos; });
     }
 
     void Restart() { m_services.emplace(static_cast<Outside&>(*this)); }
@@ -39,6 +53,7 @@ protected:
     std::vector<std::string> m_opened;
     std::string m_clipboard;
     bool m_hasBrowser = true;
+    std::vector<std::string> m_log;
 };
 
 TEST_F(DesktopServicesTest, OpensOnlyWebAddresses) {
@@ -107,6 +122,56 @@ TEST_F(DesktopServicesTest, TheAnalyticsLogStaysBoundedAndKeepsTheNewest) {
     for (const char* file : {"analytics.log", "analytics.log.old"}) {
         EXPECT_LE(m_data.Read(file).size(), AnalyticsLog::kMaxFileBytes);
     }
+}
+
+TEST_F(DesktopServicesTest, PassesOverWhatIsNotAFileAtItsNamesAndSaysSoOnce) {
+    const TempDir outside;
+    const std::string target = outside.Write("file", "untouched");
+    const struct {
+        const char *file, *what;
+        std::function<void(const std::string& path)> make;
+    } cases[] = {
+        {"scores.txt", "a FIFO", MakeFifo},
+        {"scores.txt", "a folder", [](auto& path) { fs::create_directory(path); }},
+        {"analytics.log", "a FIFO", MakeFifo},
+        {"analytics.log", "a folder", [](auto& path) { fs::create_directory(path); }},
+        {"analytics.log", "a link", [&](auto& path) { fs::create_symlink(target, path); }},
+    };
+    for (const auto& c : cases) {
+        const std::string path = m_data.PathOf(c.file);
+        fs::remove_all(path);
+        c.make(path);
+        m_log.clear();
+        EXPECT_TRUE(FinishesWithoutAPeer(path,
+                                         [this] {
+                                             Restart();
+                                             for (int i = 0; i < 2; ++i)
+                                                 kit::Analytics().LogEvent("Event", {}, false);
+                                         }))
+            << c.file << " is " << c.what;
+        EXPECT_TRUE(m_services->leaderboard.GetEntries().empty());
+        EXPECT_EQ(Mentions(c.file), 1u)
+            << c.file << " is " << c.what << ": " << testing::PrintToString(m_log);
+        EXPECT_NE(fs::symlink_status(path).type(), fs::file_type::regular) << "it still stands";
+        fs::remove_all(path);
+    }
+    EXPECT_EQ(outside.Read("file"), "untouched");
+}
+
+TEST_F(DesktopServicesTest, SaysWhenTheScoresCannotBeWritten) {
+    fs::create_directories(m_data.PathOf("scores.txt.new/inside"));
+    kit::Leaderboards().SubmitScore("board", 70);
+    EXPECT_EQ(Mentions("could not write " + m_data.PathOf("scores.txt")), 1u)
+        << testing::PrintToString(m_log);
+    EXPECT_FALSE(m_data.Has("scores.txt"));
+}
+
+TEST_F(DesktopServicesTest, AFullAnalyticsLogThatCannotBeMovedAsideIsNoLongerWritten) {
+    fs::create_directories(m_data.PathOf("analytics.log.old/inside"));
+    m_data.Write("analytics.log", std::string(AnalyticsLog::kMaxFileBytes, 'x'));
+    for (int i = 0; i < 2; ++i) kit::Analytics().LogEvent("Event", {}, false);
+    EXPECT_EQ(Mentions(m_data.PathOf("analytics.log.old")), 1u) << testing::PrintToString(m_log);
+    EXPECT_EQ(fs::file_size(m_data.PathOf("analytics.log")), AnalyticsLog::kMaxFileBytes);
 }
 
 }  // namespace

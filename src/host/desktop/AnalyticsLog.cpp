@@ -1,12 +1,27 @@
 #include "host/desktop/AnalyticsLog.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <iomanip>
 #include <sstream>
 
 #include "framework/core/QLXPlatform.h"
+#include "platform/engine/Log.h"
 
 namespace fs = std::filesystem;
+
+namespace {
+
+/// The open met a link, which it does not follow, a folder, or a FIFO that no one reads, for
+/// which it does not wait.
+bool StandsInTheWay(int error) {
+    return error == ELOOP || error == EISDIR || error == ENXIO;
+}
+
+}  // namespace
 
 void AnalyticsLog::LogEvent(const std::string& name, const kit::EventParams& params,
                             bool /*timed*/) {
@@ -23,18 +38,56 @@ void AnalyticsLog::LogError(const std::string& id, const std::string& message,
     Append("Error", {{"Id", id}, {"Message", message}, {"Details", details}});
 }
 
-void AnalyticsLog::Append(const std::string& name, const kit::EventParams& params) const {
+void AnalyticsLog::Append(const std::string& name, const kit::EventParams& params) {
+    if (m_passedOver) return;
     std::ostringstream line;
     line << QLX::QLXPlatform::GetEpochTime() << ' ' << name;
     for (const auto& [key, value] : params) line << ' ' << key << '=' << std::quoted(value);
     line << '\n';
 
     // A log that cannot be written is no reason to trouble the player.
+    const std::string text = line.str();
+    if (const File log = OpenWithRoomFor(text.size())) std::fputs(text.c_str(), log.get());
+}
+
+AnalyticsLog::File AnalyticsLog::OpenWithRoomFor(uintmax_t bytes) {
+    uintmax_t size = 0;
+    File log = Open(size);
+    if (!log || size + bytes <= kMaxFileBytes) return log;
+    log.reset();
+    // The rename neither opens nor follows what stands at the old name, but a folder stops it.
+    const fs::path old = m_file.string() + ".old";
     std::error_code error;
-    const uintmax_t size = fs::file_size(m_file, error);
-    if (!error && size + line.str().size() > kMaxFileBytes) {
-        fs::rename(m_file, m_file.string() + ".old", error);
-        if (error) return;
+    fs::rename(m_file, old, error);
+    if (!error) return Open(size);
+    PassOver("cannot move " + m_file.string() + " to " + old.string() + ": " + error.message());
+    return nullptr;
+}
+
+AnalyticsLog::File AnalyticsLog::Open(uintmax_t& size) {
+    constexpr mode_t kAnyoneMayReadAndWrite =
+        S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
+    const int descriptor =
+        open(m_file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+             kAnyoneMayReadAndWrite);
+    if (descriptor < 0) {
+        if (StandsInTheWay(errno)) PassOver(m_file.string() + " is not a regular file");
+        return nullptr;
     }
-    std::ofstream(m_file, std::ios::app) << line.str();
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        close(descriptor);
+        PassOver(m_file.string() + " is not a regular file");
+        return nullptr;
+    }
+    size = status.st_size;
+    File log(fdopen(descriptor, "a"));
+    if (!log) close(descriptor);
+    return log;
+}
+
+void AnalyticsLog::PassOver(const std::string& reason) {
+    m_passedOver = true;
+    engine::Log(engine::LogLevel::Warning, "analytics", "%s: the events are not logged",
+                reason.c_str());
 }

@@ -1,14 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/kit/Analytics.h"
 
 /// Writes the analytics events to a local file, a line each. A full file replaces the one before
-/// it, FILE.old, so the two together stay bounded.
+/// it, FILE.old, so the two together stay bounded. Anything but a regular file at the name, a link
+/// included, is passed over for the rest of the run.
 class AnalyticsLog : public kit::AnalyticsPlugin {
 public:
     using Observer = std::function<void(const std::string& name, const kit::EventParams&)>;
@@ -26,8 +29,20 @@ public:
                   const std::string& details) override;
 
 private:
-    void Append(const std::string& name, const kit::EventParams& params) const;
+    struct Closer {
+        void operator()(std::FILE* file) const { std::fclose(file); }
+    };
+    using File = std::unique_ptr<std::FILE, Closer>;
+
+    void Append(const std::string& name, const kit::EventParams& params);
+    /// Moves a log that `bytes` more would overfill aside first. Null when it cannot be written.
+    File OpenWithRoomFor(uintmax_t bytes);
+    /// Null when the log cannot be written; `size` is what it holds already.
+    File Open(uintmax_t& size);
+    /// Says why the log is not written, and writes no more.
+    void PassOver(const std::string& reason);
 
     std::filesystem::path m_file;
     Observer m_observer;
+    bool m_passedOver = false;
 };

@@ -1,13 +1,13 @@
 #include "host/desktop/LocalLeaderboard.h"
 
 #include <algorithm>
-#include <fstream>
 #include <iomanip>
 #include <sstream>
 
 #include "framework/core/QLXPlatform.h"
 #include "framework/io/FileStream.h"
 #include "host/desktop/Card.h"
+#include "platform/engine/Log.h"
 
 namespace {
 
@@ -23,7 +23,16 @@ std::string DayOf(std::time_t time) {
 
 LocalLeaderboard::LocalLeaderboard(std::string file, Card& card)
     : m_file(std::move(file)), m_card(card) {
-    std::ifstream lines(m_file);
+    QLX::FileStream stream;
+    QLX::Array<unsigned char> bytes;
+    if (!stream.OpenRegularFile(m_file.c_str()) || !QLX::ReadAll(stream, bytes)) {
+        if (stream.Exists(m_file.c_str())) {
+            engine::Log(engine::LogLevel::Warning, "leaderboard",
+                        "passing over %s, which cannot be read as a file", m_file.c_str());
+        }
+        return;
+    }
+    std::istringstream lines(std::string(bytes.begin(), bytes.end()));
     for (Entry entry; lines >> entry.score >> entry.time;) Add(entry);
 }
 
@@ -61,6 +70,10 @@ bool LocalLeaderboard::Save() const {
     std::ostringstream lines;
     for (const Entry& entry : m_entries) lines << entry.score << ' ' << entry.time << '\n';
     const std::string text = lines.str();
-    return QLX::ReplaceFile(m_file.c_str(),
-                            {reinterpret_cast<const unsigned char*>(text.data()), text.size()});
+    if (QLX::ReplaceFile(m_file.c_str(),
+                         {reinterpret_cast<const unsigned char*>(text.data()), text.size()})) {
+        return true;
+    }
+    engine::Log(engine::LogLevel::Error, "leaderboard", "could not write %s", m_file.c_str());
+    return false;
 }
