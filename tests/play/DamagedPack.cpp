@@ -3,8 +3,10 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "framework/io/FilePackStream.h"
@@ -30,6 +32,25 @@ std::string ReadEntry(FilePackStream& pack, const std::string& name) {
     return bytes;
 }
 
+/// The shipped pack written anew, with the entry of that name last and its bytes given by
+/// `change`; an entry that `change` gives none is left out.
+std::string RewriteShippedPack(
+    const std::string& name, const std::function<std::optional<std::string>(std::string)>& change) {
+    const Array<unsigned char> key = DerivePackKey();
+    FilePackStream shipped(std::make_unique<FileStream>());
+    const std::string path = BuildFolder() / "assets/media.pack";
+    if (!shipped.LoadFilePack(path.c_str(), key.GetData(), key.GetCount())) {
+        throw std::runtime_error("the shipped pack cannot be read");
+    }
+    pack::PackWriter writer;
+    for (int i = 0; i < shipped.GetFileCount(); ++i) {
+        const std::string entry = FileName(shipped.GetFileName(i)).GetFullPath().GetString();
+        if (entry != name) writer.Add(entry, ReadEntry(shipped, entry));
+    }
+    if (const auto bytes = change(ReadEntry(shipped, name))) writer.Add(name, *bytes);
+    return writer.Build(std::span(key.GetData(), key.GetCount()));
+}
+
 }  // namespace
 
 std::string ShippedPack() {
@@ -48,22 +69,18 @@ std::string PackWithoutItsLastRecord() {
 }
 
 std::string PackWithSpoiltEntry(const std::string& name) {
-    const Array<unsigned char> key = DerivePackKey();
-    FilePackStream shipped(std::make_unique<FileStream>());
-    const std::string path = BuildFolder() / "assets/media.pack";
-    if (!shipped.LoadFilePack(path.c_str(), key.GetData(), key.GetCount())) {
-        throw std::runtime_error("the shipped pack cannot be read");
-    }
-    pack::PackWriter writer;
-    for (int i = 0; i < shipped.GetFileCount(); ++i) {
-        const std::string entry = FileName(shipped.GetFileName(i)).GetFullPath().GetString();
-        if (entry != name) writer.Add(entry, ReadEntry(shipped, entry));
-    }
-    writer.Add(name, ReadEntry(shipped, name));
+    std::string bytes = RewriteShippedPack(name, [](std::string entry) { return entry; });
     // The data of the last entry end the file, with the Adler-32 of its zlib stream.
-    std::string bytes = writer.Build(std::span(key.GetData(), key.GetCount()));
     bytes.back() ^= 1;
     return bytes;
+}
+
+std::string PackWithEntryCut(const std::string& name, size_t size) {
+    return RewriteShippedPack(name, [size](std::string entry) { return entry.substr(0, size); });
+}
+
+std::string PackWithoutEntry(const std::string& name) {
+    return RewriteShippedPack(name, [](const std::string&) { return std::nullopt; });
 }
 
 AssetsWithPack::AssetsWithPack(const std::string& pack) {

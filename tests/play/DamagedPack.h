@@ -12,6 +12,9 @@ std::string PackWithoutItsLastRecord();
 /// The shipped pack, with the entry of that name moved to its end and the check that ends its
 /// data spoilt, so that it no longer inflates.
 std::string PackWithSpoiltEntry(const std::string& name);
+/// The shipped pack, with the entry of that name cut to its first `size` bytes.
+std::string PackWithEntryCut(const std::string& name, size_t size);
+std::string PackWithoutEntry(const std::string& name);
 
 /// The build's assets with another pack in place of theirs.
 class AssetsWithPack {

@@ -5,10 +5,14 @@
 #include <vector>
 
 #include "framework/io/PackFormat.h"
+#include "framework/text/FontFile.h"
 #include "play/DamagedPack.h"
 #include "play/Process.h"
 
 namespace {
+
+constexpr size_t kFontHeaderSize = sizeof(QLX::FontFileHeader);
+constexpr size_t kFontGlyphSize = sizeof(QLX::FontFileGlyph);
 
 struct Outcome {
     std::vector<std::string> events;  ///< The "event" of each line of standard output.
@@ -88,6 +92,35 @@ TEST(DamagedPack, TheDriveSaysWhatItCannotReadAndStops) {
           "resources: cannot read uipack: game/uipack.png is damaged in media.pack and missing "
           "from the assets",
           "vertigan-drive: cannot start: cannot read uipack: game/uipack.png is damaged"},
+         {"done", "error"}},
+        {"a font cut before the end of its header",
+         PackWithEntryCut("fonts/white_text_38.psg", kFontHeaderSize - 20),
+         {"resources: cannot read white_text_38: fonts/white_text_38.psg is not a usable font "
+          "file",
+          "vertigan-drive: cannot start: cannot read white_text_38: fonts/white_text_38.psg is "
+          "not a usable font file"},
+         {"done", "error"}},
+        {"a font cut to a few of its glyphs",
+         PackWithEntryCut("fonts/challenge_font.psg", kFontHeaderSize + 40 * kFontGlyphSize),
+         {"resources: cannot read challenge_font: fonts/challenge_font.psg is cut short, so it "
+          "keeps only the glyphs that are whole"},
+         {"done", "done", "done"}},
+        {"audio: bank 4056684167 has a missing or damaged sound",
+          "vertigan-drive: cannot start: cannot read the sound bank 4056684167"},
+         {}},
+        {"resources: cannot read media.pack entry sound\\23.wem: it does not inflate",
+          "audio: bank 4056684167 has a missing or damaged sound",
+          "vertigan-drive: cannot start: cannot read the sound bank 4056684167"},
+         {}},
+        {"resources: cannot read media.pack entry game\\skin0_menu.png: it does not inflate",
+          "resources: cannot read skin0_menu: game/skin0_menu.png is damaged in media.pack and "
+          "missing from the assets",
+          "vertigan-drive: cannot start: cannot read skin0_menu: game/skin0_menu.png is damaged"},
+         {"done", "error"}},
+        {"resources: cannot read media.pack entry game\\hero0_0.png: it does not inflate",
+          "resources: cannot read hero0_0: game/hero0_0.png is damaged in media.pack and "
+          "missing from the assets",
+          "vertigan-drive: cannot start: cannot read hero0_0: game/hero0_0.png is damaged"},
          {"done", "error"}},
         {"a damaged directory",
          spoiltDirectory,

@@ -66,7 +66,10 @@ TEST(Desktop, StopsOnWhatItCannotReadAtStartAndOnTheLoadScreen) {
                   "media.pack nor the assets"},
                  {PackWithSpoiltEntry("game/uipack.png"),
                   "vertigan: cannot start: cannot read uipack: game/uipack.png is damaged in "
-                  "media.pack and missing from the assets"}};
+                  "media.pack and missing from the assets"},
+                 {PackWithEntryCut("fonts/white_text_38.psg", 40),
+                  "vertigan: cannot start: cannot read white_text_38: fonts/white_text_38.psg is "
+                  "not a usable font file"}};
     Desktop desktop;
     for (const auto& c : cases) {
         const AssetsWithPack assets(c.pack);

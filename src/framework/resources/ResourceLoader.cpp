@@ -1,6 +1,7 @@
 #include "framework/resources/ResourceLoader.h"
 
 #include "framework/core/Unicode.h"
+#include "framework/graphics/ITexture.h"
 #include "framework/io/AssetStream.h"
 #include "framework/io/FilePackStream.h"
 #include "framework/io/Unreadable.h"
@@ -79,9 +80,15 @@ private:
 };
 
 CString<char> WhyNotMade(const ResourceParams& entry) {
-    const CString<char> path = Narrow(entry.GetParamValue(L"path"));
-    if (path.IsEmpty()) return "the resources that it is made of did not load";
-    return path + " is not a usable " + Narrow(entry.GetType()) + " file";
+    CString<char> file = Narrow(entry.GetParamValue(L"path"));
+    if (file.IsEmpty()) {
+        // A font is read from the data of one resource over the texture of another.
+        const auto* data = FindResource<RawResource>(entry.GetParamValue(L"data").GetString());
+        const auto* image = FindResource<ITexture>(entry.GetParamValue(L"image").GetString());
+        if (!data || !image) return "the resources that it is made of did not load";
+        file = Narrow(data->GetPath());
+    }
+    return file + " is not a usable " + Narrow(entry.GetType()) + " file";
 }
 
 CString<wchar_t> Decode(const RawResource& resource) {

@@ -5,6 +5,7 @@
 #include "framework/core/Math.h"
 #include "framework/core/StringUtil.h"
 #include "framework/core/Unicode.h"
+#include "framework/io/Unreadable.h"
 #include "framework/model/ColladaParser.h"
 #include "framework/model/ObjParser.h"
 #include "framework/model/ValueList.h"
@@ -37,6 +38,13 @@ Array<unsigned char> ReadBytes(IIOStream* stream) {
 std::unique_ptr<Texture> ReadTexture(const ResourceParams& params, IIOStream* stream) {
     const Array<unsigned char> bytes = ReadBytes(stream);
     return TextureMaker::CreateTextureFromFileInMemory(params, bytes.GetData(), bytes.GetCount());
+}
+
+/// Such a font draws, but without some of its characters.
+void SayCutShort(const ResourceParams& params, const RawResource& data) {
+    const CString<char> why =
+        Narrow(data.GetPath()) + " is cut short, so it keeps only the glyphs that are whole";
+    ReportUnreadable(Narrow(params.GetName()).GetString(), why.GetString());
 }
 
 AnimationData ReadAnimation(const ResourceParams& params, ITexture* texture) {
@@ -161,7 +169,9 @@ std::unique_ptr<IResource> FontMaker::Create(const ResourceParams& params,
 
     auto font = std::make_unique<BitMapFont>(params, texture);
     MemoryStream file = data->Open();
-    font->Load(file);
+    const FontLoad loaded = font->Load(file);
+    if (loaded == FontLoad::Refused) return nullptr;
+    if (loaded == FontLoad::CutShort) SayCutShort(params, *data);
     const int width = params.GetInt(L"srcW");
     const int height = params.GetInt(L"srcH");
     if (width > 0 && height > 0) {

@@ -58,7 +58,8 @@ public:
 };
 
 /// "font": the font file in the raw resource "data", over the texture "image", at "scale". Where
-/// the glyphs' picture is part of a sheet, "x", "y", "srcW" and "srcH" say where.
+/// the glyphs' picture is part of a sheet, "x", "y", "srcW" and "srcH" say where. A file that the
+/// font refuses makes nothing, and one cut short is said once on standard error.
 class FontMaker : public IResourceMaker {
 public:
     std::unique_ptr<IResource> Create(const ResourceParams& params,

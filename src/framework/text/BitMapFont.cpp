@@ -73,21 +73,25 @@ void ScaleAll(float scale, Number&... values) {
 
 }  // namespace
 
-bool BitMapFont::Load(IIOStream& stream) {
+FontLoad BitMapFont::Load(IIOStream& stream) {
     FontFileHeader header;
-    if (!m_glyphTexture || !ReadValue(stream, header) || !HasSizes(header)) return false;
+    if (!m_glyphTexture || !ReadValue(stream, header) || !HasSizes(header)) {
+        return FontLoad::Refused;
+    }
     m_metrics = ToMetrics(header);
-    LoadGlyphs(stream, header.glyphCount);
-    m_kerning.Load(stream);
+    const bool glyphsWhole = LoadGlyphs(stream, header.glyphCount);
+    const bool kerningWhole = m_kerning.Load(stream);
     Store(0, {.loaded = true});
-    return true;
+    return glyphsWhole && kerningWhole ? FontLoad::Whole : FontLoad::CutShort;
 }
 
-void BitMapFont::LoadGlyphs(IIOStream& stream, int count) {
+bool BitMapFont::LoadGlyphs(IIOStream& stream, int count) {
     FontFileGlyph record;
-    for (int i = 0; i < count && ReadValue(stream, record); ++i) {
+    int read = 0;
+    for (; read < count && ReadValue(stream, record); ++read) {
         if (IsSound(record)) Store(record.code, ToGlyph(record, m_glyphTexture));
     }
+    return read >= count;
 }
 
 void BitMapFont::Store(uint16_t index, const Glyph& glyph) {

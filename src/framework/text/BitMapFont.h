@@ -9,16 +9,24 @@
 
 namespace QLX {
 
+/// How much of its file a font took.
+enum class FontLoad {
+    Refused,   ///< The font has no glyphs.
+    CutShort,  ///< The file ended before the glyphs or kerning that it counts.
+    Whole,
+};
+
 /// A font whose glyphs are rectangles of one texture. Characters are told apart by 16 bits.
 class BitMapFont : public Font {
 public:
     BitMapFont(const ResourceParams& params, ITexture* glyphTexture)
         : Font(params), m_glyphTexture(glyphTexture) {}
 
-    /// Reads a font file (see FontFile.h). A header that gives no size, or the lack of a glyph
-    /// texture, gives false and leaves a font without glyphs. A file cut short keeps the glyphs
-    /// read whole, and a glyph record with a NaN or an absurd measure is left out alone.
-    bool Load(IIOStream& stream);
+    /// Reads a font file (see FontFile.h). A header that is cut short or gives no size, or the
+    /// lack of a glyph texture, is refused and leaves a font without glyphs. A file cut short
+    /// later keeps the glyphs read whole, and a glyph record with a NaN or an absurd measure is
+    /// left out alone.
+    FontLoad Load(IIOStream& stream);
     /// Says where in the texture the picture that the file describes has been packed.
     void SetTexturePacking(int x, int y, int width, int height);
     void ScaleGlyphs(float scale);
@@ -32,7 +40,8 @@ public:
     void SetColor(uint32_t color) { m_color = color; }
 
 private:
-    void LoadGlyphs(IIOStream& stream, int count);
+    /// False when the file ends before `count` records.
+    bool LoadGlyphs(IIOStream& stream, int count);
     void Store(uint16_t index, const Glyph& glyph);
     const Glyph* Find(wchar_t character) const;
 

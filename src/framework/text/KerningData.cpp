@@ -42,16 +42,18 @@ void KerningData::SetKerning(wchar_t first, wchar_t second, float amount) {
     }
 }
 
-void KerningData::Load(IIOStream& stream) {
+bool KerningData::Load(IIOStream& stream) {
     m_entries.RemoveAll();
     int32_t count = 0;
-    if (!ReadValue(stream, count)) return;
+    if (!ReadValue(stream, count)) return false;
 
     Kerning entry;
-    for (int i = 0; i < count && ReadValue(stream, entry); ++i) {
+    int read = 0;
+    for (; read < count && ReadValue(stream, entry); ++read) {
         if (ArePlausibleMeasures(entry.amount)) m_entries.Push(entry);
     }
     std::stable_sort(m_entries.begin(), m_entries.end(), KeyBefore);
+    return read >= count;
 }
 
 void KerningData::Save(IIOStream& stream) const {

@@ -21,8 +21,8 @@ public:
     float GetKerning(wchar_t first, wchar_t second) const;
     void SetKerning(wchar_t first, wchar_t second, float amount);
 
-    /// A table that is missing or cut short reads as the entries that are there.
-    void Load(IIOStream& stream);
+    /// A table that is missing or cut short reads as the entries that are there, and gives false.
+    bool Load(IIOStream& stream);
     void Save(IIOStream& stream) const;
 
 private:

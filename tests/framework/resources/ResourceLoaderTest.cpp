@@ -222,6 +222,37 @@ TEST_F(ResourceLoaderTest, MakesAnimationsAndFontsOverARegisteredTexture) {
     EXPECT_EQ(font->GetGlyph(L'b').advanceX, 20);
 }
 
+TEST_F(ResourceLoaderTest, RefusesAFontCutInItsHeaderAndSaysOnceThatOneIsCutLater) {
+    const std::string file = TestFontFile().Bytes();
+    assets.Write("sheet.png", Png(0xFF0000));
+    assets.Write("fonts/headless.psg", file.substr(0, sizeof(FontFileHeader) - 1));
+    assets.Write("fonts/cut.psg",
+                 file.substr(0, sizeof(FontFileHeader) + 2 * sizeof(FontFileGlyph)));
+    const HeardLog log;
+    for (int load = 0; load < 2; ++load) {
+        Resources::GetInstance()->Purge();
+        const LoadResult result =
+            Try(LR"(<Resource type="texture" name="font_sheet" path="sheet.png"/>
+            <Resource type="raw" name="fd_headless" path="fonts/headless.psg"/>
+            <Resource type="font" name="headless" data="fd_headless" image="font_sheet"/>
+            <Resource type="raw" name="fd_cut" path="fonts/cut.psg"/>
+            <Resource type="font" name="cut" data="fd_cut" image="font_sheet"/>)");
+        EXPECT_EQ(result.failures, 1);
+        EXPECT_EQ(result.firstFailure,
+                  "cannot read headless: fonts/headless.psg is not a usable font file");
+        EXPECT_EQ(FindResource<Font>("headless"), nullptr);
+        const auto* cut = FindResource<BitMapFont>("cut");
+        ASSERT_NE(cut, nullptr);
+        EXPECT_TRUE(cut->IsValidGlyph(L'b'));
+        EXPECT_FALSE(cut->IsValidGlyph(L'c'));
+    }
+    EXPECT_EQ(log.lines,
+              (std::vector<std::string>{
+                  "resources: cannot read headless: fonts/headless.psg is not a usable font file",
+                  "resources: cannot read cut: fonts/cut.psg is cut short, so it keeps only the "
+                  "glyphs that are whole"}));
+}
+
 TEST_F(ResourceLoaderTest, ModelsComeFromAnyOfFourSources) {
     MemoryStream file;
     Polygon({{0, 0, 0}, {7, 0, 0}, {0, 1, 0}}).Serialize(file);

@@ -16,6 +16,7 @@ TEST(BitMapFont, FindsGlyphsByTheLowSixteenBits) {
     BlankTexture texture;
     const TestFont font(&texture, file.Bytes());
 
+    EXPECT_EQ(font.loaded, FontLoad::Whole);
     EXPECT_EQ(font.GetGlyph(L'a').width, 13) << "the later record wins";
     EXPECT_EQ(font.GetGlyph(0x10000 + L'a').texture, &texture);
     EXPECT_TRUE(font.IsValidGlyph(0));
@@ -54,10 +55,13 @@ TEST(BitMapFont, HeaderWithoutSizesGivesAnEmptyFont) {
          {with(&FontFileHeader::sizeA, 0), with(&FontFileHeader::sizeB, -1),
           TestFontFile().Bytes().substr(0, 59)}) {
         const TestFont font(&texture, file);
+        EXPECT_EQ(font.loaded, FontLoad::Refused);
         EXPECT_FALSE(font.IsValidGlyph(L'a'));
         EXPECT_EQ(font.GetMetrics().ascent, 0);
     }
-    EXPECT_FALSE(TestFont(nullptr).IsValidGlyph(L'a'));
+    const TestFont blank(nullptr);
+    EXPECT_EQ(blank.loaded, FontLoad::Refused);
+    EXPECT_FALSE(blank.IsValidGlyph(L'a'));
 }
 
 TEST(BitMapFont, KeepsTheGlyphsReadWholeWhenTheCountIsWrong) {
@@ -66,17 +70,22 @@ TEST(BitMapFont, KeepsTheGlyphsReadWholeWhenTheCountIsWrong) {
         file.header.glyphCount = count;
         return file.Bytes();
     };
+    const std::string whole = TestFontFile().Bytes();
     const struct {
         std::string file;
         const wchar_t* glyphs;
+        FontLoad loaded;
     } cases[] = {
-        {TestFontFile().Bytes().substr(0, 60 + 2 * 56 + 30), L"ab"},
-        {counting(0x7FFFFFFF), L"abcdef\u3002"},
-        {counting(-1), L""},
+        {whole.substr(0, 60 + 2 * 56 + 30), L"ab", FontLoad::CutShort},
+        {whole.substr(0, 60), L"", FontLoad::CutShort},
+        {whole.substr(0, whole.size() - 12), L"abcdef\u3002", FontLoad::CutShort},
+        {counting(0x7FFFFFFF), L"abcdef\u3002", FontLoad::CutShort},
+        {counting(-1), L"", FontLoad::Whole},
     };
     BlankTexture texture;
-    for (const auto& [file, glyphs] : cases) {
+    for (const auto& [file, glyphs, loaded] : cases) {
         const TestFont font(&texture, file);
+        EXPECT_EQ(font.loaded, loaded) << file.size();
         EXPECT_EQ(font.GetMetrics().ascent, 20);
         EXPECT_TRUE(font.IsValidGlyph(0));
         for (const wchar_t c : std::wstring_view(L"abc\u3002")) {
@@ -94,6 +103,7 @@ TEST(BitMapFont, DamagedRecordIsDroppedAlone) {
     BlankTexture texture;
     const TestFont font(&texture, bytes);
 
+    EXPECT_EQ(font.loaded, FontLoad::CutShort) << "the last kerning pair is cut";
     EXPECT_FALSE(font.IsValidGlyph(L'a'));
     EXPECT_TRUE(font.IsValidGlyph(L'b'));
     EXPECT_EQ(font.GetKerning(L'A', L'V'), -2);

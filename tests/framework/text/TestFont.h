@@ -67,8 +67,10 @@ public:
     explicit TestFont(ITexture* texture, const std::string& file = TestFontFile().Bytes())
         : BitMapFont({}, texture) {
         MemoryStream stream = StreamOf(file);
-        Load(stream);
+        loaded = Load(stream);
     }
+
+    FontLoad loaded;
 };
 
 }  // namespace QLX
