@@ -69,7 +69,9 @@ TEST(Desktop, StopsOnWhatItCannotReadAtStartAndOnTheLoadScreen) {
                   "media.pack and missing from the assets"},
                  {PackWithEntryCut("fonts/white_text_38.psg", 40),
                   "vertigan: cannot start: cannot read white_text_38: fonts/white_text_38.psg is "
-                  "not a usable font file"}};
+                  "not a usable font file"},
+                 {PackWithoutEntry("sound/22.wem"),
+                  "vertigan: cannot start: cannot read the sound bank 4056684167"}};
     Desktop desktop;
     for (const auto& c : cases) {
         const AssetsWithPack assets(c.pack);

@@ -2,20 +2,31 @@
 
 #include <algorithm>
 
+#include "platform/audio/Media.h"
 #include "platform/audio/StreamFile.h"
 #include "platform/engine/Log.h"
 
 namespace audio {
 namespace {
 
-constexpr int64_t kMaxBankSize = int64_t{256} << 20;
+constexpr int64_t kMaxFileSize = int64_t{256} << 20;
+constexpr const char* kDamagedSound = "has a missing or damaged sound";
 
-std::optional<std::vector<uint8_t>> ReadBankFile(BankId id) {
-    const std::unique_ptr<StreamFile> file = StreamFile::Open(id, Codec::Bank);
-    if (!file || file->Size() < 0 || file->Size() > kMaxBankSize) return std::nullopt;
+/// A bank, or a tune's stream.
+std::optional<std::vector<uint8_t>> ReadWholeFile(uint32_t id, Codec codec) {
+    const std::unique_ptr<StreamFile> file = StreamFile::Open(id, codec);
+    if (!file || file->Size() < 0 || file->Size() > kMaxFileSize) return std::nullopt;
     std::vector<uint8_t> bytes(file->Size());
     if (!file->Read(bytes)) return std::nullopt;
     return bytes;
+}
+
+/// What can be told of a sound without a mixer to decode it: that its media is there and begins
+/// as media does. So a damaged bank stops a game that is not heard as well as one that is.
+bool IsAtHand(const BankSound& sound) {
+    if (sound.kind == SoundKind::Effect) return IsPlausibleMedia(sound.data);
+    const std::optional<std::vector<uint8_t>> stream = ReadWholeFile(sound.id, Codec::Vorbis);
+    return stream && IsPlausibleMedia(*stream);
 }
 
 Status Refuse(BankId id, const char* reason) {
@@ -28,17 +39,19 @@ Status Refuse(BankId id, const char* reason) {
 Status Library::Load(BankId id, bool withMedia) {
     if (Find(id)) return Status::Success;
 
-    const std::optional<std::vector<uint8_t>> file = ReadBankFile(id);
+    const std::optional<std::vector<uint8_t>> file = ReadWholeFile(id, Codec::Bank);
     if (!file) return Refuse(id, "cannot be read");
     std::optional<Bank> bank = ReadBank(*file);
     if (!bank) return Refuse(id, "is damaged");
 
     Entry entry{id, std::move(bank->actions)};
-    if (withMedia) {
-        for (const BankSound& sound : bank->sounds) {
-            std::optional<Clip> clip = Clip::Load(sound);
-            if (!clip) return Refuse(id, "has a missing or damaged sound");
+    for (const BankSound& sound : bank->sounds) {
+        if (!withMedia) {
+            if (!IsAtHand(sound)) return Refuse(id, kDamagedSound);
+        } else if (std::optional<Clip> clip = Clip::Load(sound)) {
             entry.clips.push_back(std::move(*clip));
+        } else {
+            return Refuse(id, kDamagedSound);
         }
     }
     m_banks.push_back(std::move(entry));

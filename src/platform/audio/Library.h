@@ -9,7 +9,8 @@ namespace audio {
 /// The loaded banks.
 class Library {
 public:
-    /// Without `withMedia` only the actions are kept, since no sound can be played.
+    /// Without `withMedia` only the actions are kept, since no sound can be played, but the media
+    /// is still looked for.
     Status Load(BankId id, bool withMedia);
     Status Unload(BankId id);
     /// Empty when the bank is not loaded.
