@@ -29,15 +29,6 @@ constexpr float kProgressRate = 3;
 constexpr float kShortestSeconds = 2;
 constexpr float kFadeSeconds = 0.75f;
 
-void StartGame() {
-    JexGameCenter::GetInstance()->Authenticate();
-    jexAds::Initialize(jexAds::AdMediation::Default);
-    LoadSkin();
-    LoadHero();
-    Sound::PostEvent(SoundEvent::StartMenuMusic);
-    g_vg.Build();
-}
-
 }  // namespace
 
 int LoadScreen::Initialize(const ResourceScript& script) {
@@ -101,6 +92,17 @@ void LoadScreen::Render(Renderer& renderer) {
     if (m_stage == Stage::Loading && m_script.GetResourceCount() > 0) ContinueLoading();
 }
 
+void LoadScreen::StartGame() {
+    JexGameCenter::GetInstance()->Authenticate();
+    jexAds::Initialize(jexAds::AdMediation::Default);
+    // The first screens show the chosen location and hero, so their pictures are as needed as
+    // the screen's own.
+    Keep(LoadSkin());
+    Keep(LoadHero());
+    Sound::PostEvent(SoundEvent::StartMenuMusic);
+    g_vg.Build();
+}
+
 void LoadScreen::AdvanceStage() {
     if (m_stage == Stage::Loaded && m_shownProgress >= kProgressToLeave &&
         m_timer > kShortestSeconds && extraStage == FirstStart::Finished) {
@@ -116,8 +118,11 @@ void LoadScreen::ContinueLoading() {
         SetLoadProgress(kHalfPercent, "");
         return;
     }
-    const LoadResult loaded = LoadResources(m_script);
-    if (m_loadFailure.IsEmpty()) m_loadFailure = loaded.firstFailure;
+    Keep(LoadResources(m_script));
     m_script.Clear();
     SetLoadProgress(kFullPercent, "");
+}
+
+void LoadScreen::Keep(const LoadResult& loaded) {
+    if (m_loadFailure.IsEmpty()) m_loadFailure = loaded.firstFailure;
 }

@@ -2,6 +2,7 @@
 
 #include "framework/graphics/Sprite.h"
 #include "framework/resources/LoadCallback.h"
+#include "framework/resources/ResourceLoader.h"
 #include "framework/resources/ResourceScript.h"
 #include "shell/ui/UIElement.h"
 
@@ -34,8 +35,12 @@ private:
     enum class Stage { Loading, Loaded, FadingOut, Done };
 
     void AddGameResources();
+    /// The start of the services, and the pictures that the first screens show.
+    void StartGame();
     void AdvanceStage();
     void ContinueLoading();
+    /// Keeps the first failure of all the screen's loads.
+    void Keep(const QLX::LoadResult& loaded);
 
     QLX::ResourceScript m_script;  ///< What is still to be loaded.
     QLX::Sprite m_title;

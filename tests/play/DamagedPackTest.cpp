@@ -116,12 +116,16 @@ TEST(DamagedPack, TheDriveSaysWhatItCannotReadAndStops) {
           "audio: bank 4056684167 has a missing or damaged sound",
           "vertigan-drive: cannot start: cannot read the sound bank 4056684167"},
          {}},
-        {"resources: cannot read media.pack entry game\\skin0_menu.png: it does not inflate",
+        {"a picture of the first location that does not inflate",
+         PackWithSpoiltEntry("game/skin0_menu.png"),
+         {"resources: cannot read media.pack entry game\\skin0_menu.png: it does not inflate",
           "resources: cannot read skin0_menu: game/skin0_menu.png is damaged in media.pack and "
           "missing from the assets",
           "vertigan-drive: cannot start: cannot read skin0_menu: game/skin0_menu.png is damaged"},
          {"done", "error"}},
-        {"resources: cannot read media.pack entry game\\hero0_0.png: it does not inflate",
+        {"a picture of the first hero that does not inflate",
+         PackWithSpoiltEntry("game/hero0_0.png"),
+         {"resources: cannot read media.pack entry game\\hero0_0.png: it does not inflate",
           "resources: cannot read hero0_0: game/hero0_0.png is damaged in media.pack and "
           "missing from the assets",
           "vertigan-drive: cannot start: cannot read hero0_0: game/hero0_0.png is damaged"},

@@ -71,7 +71,10 @@ TEST(Desktop, StopsOnWhatItCannotReadAtStartAndOnTheLoadScreen) {
                   "vertigan: cannot start: cannot read white_text_38: fonts/white_text_38.psg is "
                   "not a usable font file"},
                  {PackWithoutEntry("sound/22.wem"),
-                  "vertigan: cannot start: cannot read the sound bank 4056684167"}};
+                  "vertigan: cannot start: cannot read the sound bank 4056684167"},
+                 {PackWithSpoiltEntry("game/hero0_0.png"),
+                  "vertigan: cannot start: cannot read hero0_0: game/hero0_0.png is damaged in "
+                  "media.pack and missing from the assets"}};
     Desktop desktop;
     for (const auto& c : cases) {
         const AssetsWithPack assets(c.pack);

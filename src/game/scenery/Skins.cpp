@@ -16,12 +16,13 @@ ResourceScript g_skinScript;
 ResourceScript g_heroScript;
 
 /// Unloads what `script` names, and makes it the group `name` under `folder` instead.
-void SwapResources(ResourceScript& script, const wchar_t* folder, const CString<wchar_t>& name) {
+LoadResult SwapResources(ResourceScript& script, const wchar_t* folder,
+                         const CString<wchar_t>& name) {
     UnloadResources(script);
     const CString<wchar_t> path = folder + name;
     script.Clear();
     script.AddNode(GetResourceXML().FindNode(path.GetString()));
-    LoadResources(script);
+    return LoadResources(script);
 }
 
 }  // namespace
@@ -34,26 +35,30 @@ const SkinPictures* GetStadium() {
     return &g_stadium;
 }
 
-void LoadSkin() {
+LoadResult LoadSkin() {
     g_stadium.bg = GetAnimResource("stadium_bg");
     g_stadium.vg = GetAnimResource("stadium_vg");
     g_stadium.loc = GetAnimResource("stadium_loc");
 
     const SkinData* location = GameData::GetInstance()->GetSelectedSkin();
-    if (!location) return;
+    if (!location) return {};
     const bool builtIn = location->res == kStadiumResource;
-    if (!builtIn) SwapResources(g_skinScript, L"Resources/Skins/", location->res);
+    LoadResult loaded;
+    if (!builtIn) loaded = SwapResources(g_skinScript, L"Resources/Skins/", location->res);
     g_skin.bg = builtIn ? g_stadium.bg : GetAnimResource("skin_bg");
     g_skin.vg = builtIn ? g_stadium.vg : GetAnimResource("skin_vg");
     g_skin.loc = builtIn ? g_stadium.loc : GetAnimResource("skin_loc");
+    return loaded;
 }
 
-void LoadHero() {
+LoadResult LoadHero() {
     g_stadium.skater = GetAnimResource("stadium_skater");
 
     const HeroData* hero = GameData::GetInstance()->GetSelectedHero();
-    if (!hero) return;
+    if (!hero) return {};
     const bool builtIn = hero->skin == kStadiumLocation && hero->alt == 0;
-    if (!builtIn) SwapResources(g_heroScript, L"Resources/Heroes/", hero->res);
+    LoadResult loaded;
+    if (!builtIn) loaded = SwapResources(g_heroScript, L"Resources/Heroes/", hero->res);
     g_skin.skater = builtIn ? g_stadium.skater : GetAnimResource("skin_skater");
+    return loaded;
 }
