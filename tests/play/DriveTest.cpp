@@ -76,6 +76,7 @@ TEST(Drive, ABadCommandIsAnErrorAndTheRunGoesOn) {
               std::string(63, 'x') + "...: no such command");
     game.Run("  frames\t2 \r");
     EXPECT_EQ(game.Look().frame, 2);
+    EXPECT_EQ(game.Try("shot /dev/full"), "shot: cannot write /dev/full") << "written in part";
 }
 
 TEST(Drive, RefusesToStartWithOneLine) {

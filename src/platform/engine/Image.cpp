@@ -56,7 +56,12 @@ bool SavePng(const Image& image, const std::string& path) {
     const SurfacePtr surface = Own(SDL_CreateRGBSurfaceWithFormatFrom(
         const_cast<uint8_t*>(image.pixels.data()), image.size.width, image.size.height,
         8 * Image::kBytesPerPixel, static_cast<int>(image.Pitch()), SDL_PIXELFORMAT_RGBA32));
-    return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
+    SDL_RWops* file = surface ? SDL_RWFromFile(path.c_str(), "wb") : nullptr;
+    if (!file) return false;
+    const bool encoded = IMG_SavePNG_RW(surface.get(), file, /*freedst=*/0) == 0;
+    // What is still buffered is written as the file closes, so a full disk may show only then.
+    const bool closed = SDL_RWclose(file) == 0;
+    return encoded && closed;
 }
 
 }  // namespace engine
