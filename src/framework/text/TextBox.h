@@ -20,7 +20,7 @@ public:
     TextBox() : TextBox(nullptr, TEXT_HCENTER | TEXT_VCENTER) {}
     TextBox(const Font* font, unsigned format);
 
-    /// Draws nothing without a font, or without room in a vertex buffer.
+    /// Draws nothing without a font or its glyph texture, or without room in a vertex buffer.
     void Render(Renderer& renderer) override;
 
     /// Makes room ahead of need for a line of `length` characters.
@@ -158,6 +158,7 @@ private:
     Vec2 GetPenStep(View run, int index, const LinePlace& place) const;
 
     bool BeginQuads();
+    bool HasGlyphTexture() const;
     void DrawTextLine(const tLine& line, int number);
     View Shorten(View run);
     void ScrollTo(float caretX);

@@ -4,6 +4,7 @@
 #include "framework/core/Math.h"
 #include "framework/core/StringUtil.h"
 #include "framework/graphics/Renderer.h"
+#include "framework/text/BitMapFont.h"
 #include "framework/text/TextBox.h"
 
 namespace QLX {
@@ -214,7 +215,14 @@ void TextBox::RenderGlyphs(Renderer& renderer) const {
     }
 }
 
+/// A bitmap font without its texture has no glyphs to draw, and its lines show no caret either.
+bool TextBox::HasGlyphTexture() const {
+    const auto* bitmapFont = dynamic_cast<const BitMapFont*>(GetFont());
+    return !bitmapFont || bitmapFont->GetGlyphMap();
+}
+
 void TextBox::DrawTextLine(const tLine& line, int number) {
+    if (!HasGlyphTexture()) return;
     View run = GetRun(line);
     float width = Measure(run);
     if (m_ellipses && width > GetBounds().width && run.length > 0) {

@@ -170,6 +170,21 @@ TEST_F(TextBoxTest, DrawsUnderlineHighlightAndOneCaret) {
     EXPECT_EQ(Ink(), (Rect{0, 0, 2, 25}));
 }
 
+TEST_F(TextBoxTest, DrawsNoCaretUnderlineOrHighlightWithAFontLackingItsGlyphTexture) {
+    const TestFont textureless(nullptr);
+    ASSERT_EQ(textureless.loaded, FontLoad::Refused);
+    box.SetFont(&textureless);
+    box.SetUnderline(true, 0, -1);
+    box.SetHighlightPos(0);
+    box.ShowCaret(true);
+    for (const wchar_t* text : {L"ab", L""}) {
+        box.SetText(text);
+        box.SetCaretPos(1);
+        canvas.Draw(box);
+        EXPECT_EQ(canvas.Draws(), 0) << "'" << text << "'";
+    }
+}
+
 TEST_F(TextBoxTest, RaisesTheUnderlineByHalfItsWholeThickness) {
     TestFontFile file;
     file.header.underlinePosition = -3.25f;
