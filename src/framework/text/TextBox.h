@@ -95,7 +95,9 @@ public:
     void SetCaretPosNextToken();
     void SetCaretPosPrevToken();
 
+    /// A caret past the end has nothing just behind it, yet still steps back.
     void RemoveCharBehind();
+    /// A caret before the start has the first character ahead of it.
     void RemoveCharAhead();
     void RemoveHighlightText();
     /// The caret stays where it is.

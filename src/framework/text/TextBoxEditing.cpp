@@ -48,12 +48,11 @@ void TextBox::SetCaretPosPrevToken() {
 }
 
 void TextBox::RemoveCharBehind() {
-    m_caretPos = GetClamped(m_caretPos, m_text.GetLength());
     if (m_caretPos > 0) RemoveText(--m_caretPos, 1);
 }
 
 void TextBox::RemoveCharAhead() {
-    if (m_caretPos >= 0 && m_caretPos < m_text.GetLength()) RemoveText(m_caretPos, 1);
+    if (m_caretPos < m_text.GetLength()) RemoveText(m_caretPos, 1);
 }
 
 void TextBox::RemoveHighlightText() {

@@ -293,5 +293,22 @@ TEST(TextBox, EditsAtTheCaret) {
     EXPECT_EQ(box.GetCaretPos(), 0);
 }
 
+TEST(TextBox, RemovesNothingOrTheNearestCharacterFromACaretOutsideTheText) {
+    TextBox box;
+    box.SetText(L"abc");
+    box.SetCaretPos(4);
+    box.RemoveCharBehind();
+    EXPECT_EQ(box.GetText(), L"abc") << "nothing lies just behind a caret past the end";
+    EXPECT_EQ(box.GetCaretPos(), 3);
+    box.RemoveCharBehind();
+    EXPECT_EQ(box.GetText(), L"ab");
+    EXPECT_EQ(box.GetCaretPos(), 2);
+
+    box.SetCaretPos(-1);
+    box.RemoveCharAhead();
+    EXPECT_EQ(box.GetText(), L"b") << "the first character is ahead of a caret before the start";
+    EXPECT_EQ(box.GetCaretPos(), -1);
+}
+
 }  // namespace
 }  // namespace QLX
