@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include "framework/model/ValueList.h"
@@ -51,6 +52,12 @@ Array<T> ReadValues(const XMLNode& parent, const wchar_t* name) {
         ParseValues(child->GetValue().GetString(), values);
     }
     return values;
+}
+
+Array<float> ReadNumbers(const XMLNode& element) {
+    Array<float> numbers;
+    ParseValues(element.GetValue().GetString(), numbers);
+    return numbers;
 }
 
 /// Collada writes the rows of a matrix for column vectors.
@@ -121,6 +128,16 @@ int AddSourceData(const XMLNode& source, Semantic semantic, Model& model) {
     return numbers.GetCount();
 }
 
+/// The first 16 numbers of the last matrix that has as many, or nothing.
+std::optional<Transform> FindLastMatrix(const XMLNode& element) {
+    std::optional<Transform> last;
+    for (const XMLNode* matrix : FindAll(element, L"matrix")) {
+        const auto numbers = ReadNumbers(*matrix);
+        if (numbers.GetCount() >= kMatrixSize) last = ToTransform(numbers.GetData());
+    }
+    return last;
+}
+
 /// The index at `offset` of a group, counted from `first`. One too large for any list stays so.
 int IndexAt(std::span<const int> group, int offset, int first = 0) {
     if (offset < 0 || group[offset] < 0) return kNoIndex;
@@ -130,8 +147,7 @@ int IndexAt(std::span<const int> group, int offset, int first = 0) {
 void ApplyPlacement(const XMLNode& step, Transform& transform) {
     constexpr float kRadiansPerDegree = kPi / 180;
 
-    Array<float> numbers;
-    ParseValues(step.GetValue().GetString(), numbers);
+    const auto numbers = ReadNumbers(step);
     const Text& name = step.GetName();
     const int count = numbers.GetCount();
     if (name == L"matrix" && count >= kMatrixSize) {
@@ -377,9 +393,9 @@ void ColladaParser::ReadArmature(const XMLNode& element, bool isTop) {
         ReadArmature(*child, false);
     }
 
-    const auto numbers = ReadValues<float>(element, L"matrix");
-    if (numbers.GetCount() < kMatrixSize) return;
-    const Transform matrix = ToTransform(numbers.end() - kMatrixSize);
+    const std::optional<Transform> found = FindLastMatrix(element);
+    if (!found) return;
+    const Transform& matrix = *found;
     const Text type = Attribute(element, L"type");
     if (joint == kNoIndex) {
         if (isTop && type == L"NODE") m_model->ApplyArmatureTransform(matrix);

@@ -34,6 +34,21 @@ Xml Geometry(const Xml& polygons, const Xml& vertexInputs = L"") {
            vertexInputs + L"</vertices>" + polygons + L"</mesh></geometry></library_geometries>";
 }
 
+/// Skins "g" with the joints "hip" and "knee".
+Xml Skin(const Xml& inverseBindPoses = L"") {
+    return L"<library_controllers><controller><skin source='#g'>" +
+           Source(L"j", L"hip knee", 1, L"Name_array") + Source(L"m", inverseBindPoses, 16) +
+           Source(L"w", L"2 6", 1) + L"<joints>" + Input(L"JOINT", L"j") +
+           Input(L"INV_BIND_MATRIX", L"m") + L"</joints><vertex_weights>" + Input(L"JOINT", L"j") +
+           Input(L"WEIGHT", L"w", 1) + L"<vcount>2 2</vcount><v>0 0 1 1 2 0 0 2</v>" +
+           L"</vertex_weights></skin></controller></library_controllers>";
+}
+
+/// A Collada matrix that moves along x.
+Xml MovedBy(int x) {
+    return L"1 0 0 " + std::to_wstring(x) + L" 0 1 0 0 0 0 1 0 0 0 0 1 ";
+}
+
 Xml Scene(const Xml& nodes) {
     return L"<library_visual_scenes><visual_scene>" + nodes +
            L"</visual_scene></library_visual_scenes>";
@@ -94,20 +109,13 @@ TEST(ColladaParser, ScenePlacesTheMesh) {
 }
 
 TEST(ColladaParser, ReadsSkinAndArmature) {
-    const Xml shifted = L"1 0 0 5 0 1 0 0 0 0 1 0 0 0 0 1 ";
-    const Xml skin = L"<library_controllers><controller><skin source='#g'>" +
-                     Source(L"j", L"hip knee", 1, L"Name_array") +
-                     Source(L"m", shifted + shifted, 16) + Source(L"w", L"2 6", 1) + L"<joints>" +
-                     Input(L"JOINT", L"j") + Input(L"INV_BIND_MATRIX", L"m") +
-                     L"</joints><vertex_weights>" + Input(L"JOINT", L"j") +
-                     Input(L"WEIGHT", L"w", 1) + L"<vcount>2 2</vcount><v>0 0 1 1 2 0 0 2</v>" +
-                     L"</vertex_weights></skin></controller></library_controllers>";
     const Xml armature =
         L"<node name='Armature'><node id='hip' type='JOINT'>"
         L"<node id='knee' type='JOINT'><matrix>" +
-        shifted + L"</matrix><node id='hip'/></node></node></node>";
+        MovedBy(5) + L"</matrix><node id='hip'/></node></node></node>";
 
-    const Model model = Parse(Geometry(Triangles(L"", L"0 1 2")) + skin + Scene(armature));
+    const Model model =
+        Parse(Geometry(Triangles(L"", L"0 1 2")) + Skin(MovedBy(5) + MovedBy(5)) + Scene(armature));
     ASSERT_EQ(model.GetJointCount(), 2);
     EXPECT_EQ(model.GetJointParent(0), kNoIndex) << "the hip cannot also hang from the knee";
     EXPECT_EQ(model.GetJointParent(1), 0);
@@ -115,6 +123,26 @@ TEST(ColladaParser, ReadsSkinAndArmature) {
     EXPECT_EQ(model.GetJointScenePose(1), Translation({5, 0, 0}));
     EXPECT_EQ(model.GetSkin(0).weights, (std::array{0.25f, 0.75f, 0.f, 0.f}));
     EXPECT_EQ(model.GetSkin(1).count, 0) << "no such joint, and no such weight";
+}
+
+TEST(ColladaParser, TheLastWholeMatrixOfAJointIsItsPose) {
+    const struct {
+        Xml matrices;
+        Transform pose;
+    } cases[] = {
+        {L"<matrix>" + MovedBy(5) + L"</matrix><matrix>" + MovedBy(7) + L"9</matrix>",
+         Translation({7, 0, 0})},
+        {L"<matrix>" + MovedBy(5) + L"</matrix><matrix>1 0 0 7 0 1 0 0</matrix>",
+         Translation({5, 0, 0})},
+        {L"<matrix>1 0 0 7 0 1 0 0</matrix><matrix>0 0 1 0 0 0 0 1</matrix>", Transform()},
+    };
+    for (const auto& [matrices, pose] : cases) {
+        const Xml armature =
+            L"<node name='Armature'><node id='knee' type='JOINT'>" + matrices + L"</node></node>";
+        const Model model = Parse(Geometry(Triangles(L"", L"0 1 2")) + Skin() + Scene(armature));
+        ASSERT_EQ(model.GetJointCount(), 2);
+        EXPECT_EQ(model.GetJointScenePose(1), pose) << matrices;
+    }
 }
 
 TEST(ColladaParser, StepsThroughASourceToTheStartOfItsLastRecord) {
