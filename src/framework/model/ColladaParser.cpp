@@ -320,9 +320,12 @@ void ColladaParser::ReadPolygons(const XMLNode& element) {
     }
     if (uv.offset < 0 && m_model->GetUVCount() - vertex.firstUV == positions) uv = vertex;
 
+    // Without a list of corner counts, the polygons are triangles.
     const auto indices = ReadValues<int>(element, L"p");
     auto sizes = ReadValues<int>(element, L"vcount");
-    if (sizes.IsEmpty()) sizes.Push(ModelFace::kCorners, indices.GetCount() / ModelFace::kCorners);
+    if (!element.FindNode(L"vcount")) {
+        sizes.Push(ModelFace::kCorners, indices.GetCount() / ModelFace::kCorners);
+    }
 
     Array<ModelVertex> corners;
     ForEachRun(sizes, indices, [&](int /*polygon*/, const auto& groups) {

@@ -194,6 +194,7 @@ TEST(ColladaParser, DropsWhatIsMalformed) {
         Geometry(L"<triangles><p>0 1 2</p></triangles>"),
         Geometry(polylist + L"2000000000</vcount></polylist>"),
         Geometry(polylist + L"-3 3</vcount></polylist>"),
+        Geometry(polylist + L"</vcount></polylist>"),
     };
     for (const Xml& document : documents) EXPECT_EQ(Parse(document).GetFaceCount(), 0) << document;
 }
