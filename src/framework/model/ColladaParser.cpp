@@ -279,6 +279,11 @@ ColladaParser::Input ColladaParser::FindInput(Semantic semantic) const {
     return found;
 }
 
+bool ColladaParser::HasInput(Semantic semantic) const {
+    return std::any_of(m_inputs.begin(), m_inputs.end(),
+                       [semantic](const Input& input) { return input.semantic == semantic; });
+}
+
 int64_t ColladaParser::GetStride() const {
     int64_t stride = 0;
     for (const Input& input : m_inputs) stride = std::max(stride, int64_t{input.offset} + 1);
@@ -310,15 +315,19 @@ void ColladaParser::ReadPolygons(const XMLNode& element) {
     const int firstPosition = m_model->GetPosCount();
     ReadInputs(element);
 
-    // Normals and texture coordinates that come with the positions share their indices.
+    // Normals and texture coordinates that come with the positions, and have no input of their
+    // own, share their indices.
     const int positions = m_model->GetPosCount() - firstPosition;
     const Input vertex = FindInput(Semantic::Vertex);
     Input normal = FindInput(Semantic::Normal);
     Input uv = FindInput(Semantic::TexCoord);
-    if (normal.offset < 0 && m_model->GetNormalCount() - vertex.firstNormal == positions) {
+    if (!HasInput(Semantic::Normal) &&
+        m_model->GetNormalCount() - vertex.firstNormal == positions) {
         normal = vertex;
     }
-    if (uv.offset < 0 && m_model->GetUVCount() - vertex.firstUV == positions) uv = vertex;
+    if (!HasInput(Semantic::TexCoord) && m_model->GetUVCount() - vertex.firstUV == positions) {
+        uv = vertex;
+    }
 
     // Without a list of corner counts, the polygons are triangles.
     const auto indices = ReadValues<int>(element, L"p");

@@ -46,6 +46,7 @@ private:
     void ReadInputs(const XMLNode& element);
     void ReadSource(const XMLNode& source, Semantic semantic, Array<const XMLNode*>& followed);
     Input FindInput(Semantic semantic) const;
+    bool HasInput(Semantic semantic) const;
     template <typename Visitor>
     void ForEachRun(const Array<int>& sizes, const Array<int>& indices, Visitor visit) const;
     int64_t GetStride() const;

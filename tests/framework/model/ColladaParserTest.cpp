@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 
 #include "framework/model/ColladaParser.h"
@@ -15,9 +16,9 @@ Xml Source(const Xml& id, const Xml& values, int stride, const Xml& array = L"fl
            L"'/></technique_common></source>";
 }
 
-Xml Input(const Xml& semantic, const Xml& source, int offset = 0) {
-    return L"<input semantic='" + semantic + L"' source='#" + source + L"' offset='" +
-           std::to_wstring(offset) + L"'/>";
+Xml Input(const Xml& semantic, const Xml& source, std::optional<int> offset = 0) {
+    const Xml at = offset ? L" offset='" + std::to_wstring(*offset) + L"'" : L"";
+    return L"<input semantic='" + semantic + L"' source='#" + source + L"'" + at + L"/>";
 }
 
 Xml Triangles(const Xml& inputs, const Xml& indices) {
@@ -142,6 +143,22 @@ TEST(ColladaParser, TheLastWholeMatrixOfAJointIsItsPose) {
         const Model model = Parse(Geometry(Triangles(L"", L"0 1 2")) + Skin() + Scene(armature));
         ASSERT_EQ(model.GetJointCount(), 2);
         EXPECT_EQ(model.GetJointScenePose(1), pose) << matrices;
+    }
+}
+
+TEST(ColladaParser, AnInputWithoutAnOffsetLeavesTheCornersWithoutItsData) {
+    for (const Xml semantic : {L"NORMAL", L"TEXCOORD"}) {
+        // Coming first, the input leaves the vertices with one of its kind for each position, as
+        // an absent input would.
+        const Xml source = semantic == L"NORMAL" ? L"n" : L"uvs";
+        const Xml triangles = Source(L"uvs", L"0 0 1 0 1 1 0 1", 2) + L"<triangles>" +
+                              Input(semantic, source, std::nullopt) + Input(L"VERTEX", L"v") +
+                              L"<p>0 1 2</p></triangles>";
+        const Model model = Parse(Geometry(triangles, Input(semantic, source)));
+        ASSERT_EQ(model.GetFaceCount(), 1) << semantic;
+        for (const ModelVertex& corner : Corners(model, 0)) {
+            EXPECT_EQ(semantic == L"NORMAL" ? corner.normal : corner.uv, kNoIndex) << semantic;
+        }
     }
 }
 
