@@ -106,26 +106,31 @@ void AddRecord(std::span<const float> rest, int stride, int index, Semantic sema
     }
 }
 
-/// Steps through the source's arrays by the accessor's stride, down to a last record that may be
-/// cut short. Returns the values it read.
-int AddSourceData(const XMLNode& source, Semantic semantic, Model& model) {
-    const XMLNode* accessor = source.FindNode(L"technique_common/accessor");
+/// What a source's arrays hold up to the point being read.
+struct SourceValues {
+    Array<float> numbers;
+    Array<Text> names;
+};
+
+/// Steps through the values by the stride of the technique's accessor, down to a last record that
+/// may be cut short. Returns the values it read.
+int AddSourceData(const XMLNode& technique, const SourceValues& values, Semantic semantic,
+                  Model& model) {
+    const XMLNode* accessor = technique.FindNode(L"accessor");
     const int stride = accessor ? wtoi(Attribute(*accessor, L"stride").GetString()) : 0;
     if (stride < 1) return 0;
 
     if (semantic == Semantic::Joint) {
-        const auto names = ReadValues<Text>(source, L"Name_array");
-        for (int64_t i = 0; i < names.GetCount(); i += stride) {
-            model.AddJoint(names[static_cast<int>(i)]);
+        for (int64_t i = 0; i < values.names.GetCount(); i += stride) {
+            model.AddJoint(values.names[static_cast<int>(i)]);
         }
-        return names.GetCount();
+        return values.names.GetCount();
     }
-    const auto numbers = ReadValues<float>(source, L"float_array");
-    const std::span<const float> all(numbers.GetData(), numbers.GetCount());
+    const std::span<const float> all(values.numbers.GetData(), values.numbers.GetCount());
     for (int64_t i = 0, index = 0; i < std::ssize(all); i += stride, ++index) {
         AddRecord(all.subspan(i), stride, static_cast<int>(index), semantic, model);
     }
-    return numbers.GetCount();
+    return values.numbers.GetCount();
 }
 
 /// The first 16 numbers of the last matrix that has as many, or nothing.
@@ -260,14 +265,26 @@ void ColladaParser::ReadSource(const XMLNode& source, Semantic semantic,
     // References may run in circles. A sound document has one for each attribute of a vertex.
     constexpr int kMaxReferences = 16;
 
-    for (const XMLNode* input : FindAll(source, L"input")) {
-        if (followed.IndexOf(input) >= 0 || followed.GetCount() == kMaxReferences) continue;
-        followed.Push(input);
-        if (const XMLNode* target = FindSource(*input, source)) {
-            ReadSource(*target, GetSemantic(Attribute(*input, L"semantic")), followed);
+    SourceValues values;
+    for (const XMLNode* child : Children(source)) {
+        const Text& name = child->GetName();
+        const wchar_t* text = child->GetValue().GetString();
+        if (name == L"input") {
+            if (followed.IndexOf(child) >= 0 || followed.GetCount() == kMaxReferences) continue;
+            followed.Push(child);
+            if (const XMLNode* target = FindSource(*child, source)) {
+                ReadSource(*target, GetSemantic(Attribute(*child, L"semantic")), followed);
+            }
+        } else if (m_valuesAllowed <= 0) {
+            // Nothing more is added, so there is no need to collect.
+        } else if (name == L"float_array" && semantic != Semantic::Joint) {
+            ParseValues(text, values.numbers);
+        } else if (name == L"Name_array" && semantic == Semantic::Joint) {
+            ParseValues(text, values.names);
+        } else if (name == L"technique_common") {
+            m_valuesAllowed -= AddSourceData(*child, values, semantic, *m_model);
         }
     }
-    if (m_valuesAllowed > 0) m_valuesAllowed -= AddSourceData(source, semantic, *m_model);
 }
 
 /// The last input of that semantic, or one without an offset.

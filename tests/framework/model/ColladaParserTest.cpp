@@ -1,5 +1,6 @@
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "framework/model/ColladaParser.h"
 #include "framework/model/ModelTesting.h"
@@ -159,6 +160,35 @@ TEST(ColladaParser, AnInputWithoutAnOffsetLeavesTheCornersWithoutItsData) {
         for (const ModelVertex& corner : Corners(model, 0)) {
             EXPECT_EQ(semantic == L"NORMAL" ? corner.normal : corner.uv, kNoIndex) << semantic;
         }
+    }
+}
+
+TEST(ColladaParser, ReadsASourceInDocumentOrder) {
+    const Xml first = L"<float_array>1 0 0 2 0 0</float_array>";
+    const Xml second = L"<float_array>3 0 0</float_array>";
+    const auto accessor = [](int stride) {
+        return L"<technique_common><accessor stride='" + std::to_wstring(stride) +
+               L"'/></technique_common>";
+    };
+    const struct {
+        Xml children;
+        std::vector<float> xs;
+    } cases[] = {
+        {accessor(3) + first, {}},
+        {first + accessor(0) + accessor(3), {1, 2}},
+        {first + accessor(3) + Input(L"POSITION", L"more"), {1, 2, 9}},
+        {Input(L"POSITION", L"more") + first + accessor(3), {9, 1, 2}},
+        {first + accessor(3) + second + accessor(3), {1, 2, 1, 2, 3}},
+    };
+    for (const auto& [children, xs] : cases) {
+        const Xml geometry = L"<library_geometries><geometry id='g'><mesh><source id='s'>" +
+                             children + L"</source>" + Source(L"more", L"9 0 0", 3) +
+                             L"<vertices id='v'>" + Input(L"POSITION", L"s") + L"</vertices>" +
+                             Triangles(L"", L"0 0 0") + L"</mesh></geometry></library_geometries>";
+        const Model model = Parse(geometry);
+        std::vector<float> found;
+        for (int i = 0; i < model.GetPosCount(); ++i) found.push_back(model.GetPos(i).x);
+        EXPECT_EQ(found, xs) << children;
     }
 }
 
