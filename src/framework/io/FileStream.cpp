@@ -11,6 +11,8 @@
 namespace QLX {
 namespace {
 
+constexpr mode_t kAnyoneMayReadAndWrite = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
+
 const char* PathOf(const FileName& name) {
     return name.GetFullPath().GetString();
 }
@@ -37,16 +39,7 @@ IIOStream* FileStream::Open(const FileName& name, StreamAccess access) {
 
 IIOStream* FileStream::OpenRegularFile(const FileName& name) {
     Prepare(name, ACCESS_READ);
-    // Without O_NONBLOCK the open itself would wait on a FIFO; the test is then on what is open.
-    const int descriptor = open(PathOf(name), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0) return nullptr;
-    struct stat status {};
-    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) ||
-        fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK) != 0) {
-        close(descriptor);
-        return nullptr;
-    }
-    return Adopt(descriptor, "rb") ? this : nullptr;
+    return Adopt(OpenRegularDescriptor(PathOf(name), O_RDONLY), "rb") ? this : nullptr;
 }
 
 bool FileStream::Close(IIOStream* stream) {
@@ -66,8 +59,6 @@ IIOStream* FileStream::CreateNew(const FileName& name) {
 }
 
 IIOStream* FileStream::CreateAfresh(const FileName& name) {
-    constexpr mode_t kAnyoneMayReadAndWrite =
-        S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
     Prepare(name, ACCESS_WRITE);
     if (!MakeDirectoryOf(name) || (unlink(PathOf(name)) != 0 && errno != ENOENT)) return nullptr;
     // Should anything appear at the name meanwhile, it is not this object's to write.
@@ -137,6 +128,19 @@ bool FileStream::Adopt(int descriptor, const char* mode) {
     m_file.reset(fdopen(descriptor, mode));
     if (!m_file) close(descriptor);
     return IsOpen();
+}
+
+int OpenRegularDescriptor(const char* path, int flags) {
+    // Without O_NONBLOCK the open itself would wait on a FIFO; the test is then on what is open.
+    const int descriptor = open(path, flags | O_NONBLOCK | O_CLOEXEC, kAnyoneMayReadAndWrite);
+    if (descriptor < 0) return -1;
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) ||
+        fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK) != 0) {
+        close(descriptor);
+        return -1;
+    }
+    return descriptor;
 }
 
 bool ReplaceFile(const FileName& name, std::span<const unsigned char> bytes) {

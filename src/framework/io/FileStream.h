@@ -61,6 +61,11 @@ private:
     StreamAccess m_access = ACCESS_READ;
 };
 
+/// Opens `path` with the `open` flags given, but only a regular file: a FIFO is not waited for,
+/// and anything else gives -1, as a failed open does. A file that `O_CREAT` makes anyone may read
+/// and write, as far as the umask lets them.
+int OpenRegularDescriptor(const char* path, int flags);
+
 /// Makes `bytes` the content of a file in one step: after a failure or a power cut, the earlier
 /// file is still whole. Makes the last level of the directory as needed. The draft, the name
 /// with ".new" added, is always a file of its own, whatever stood at that name before.

@@ -4,21 +4,23 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <iomanip>
 #include <sstream>
 
 #include "framework/core/QLXPlatform.h"
+#include "framework/io/FileStream.h"
 #include "platform/engine/Log.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-/// The open met a link, which it does not follow, a folder, or a FIFO that no one reads, for
-/// which it does not wait.
-bool StandsInTheWay(int error) {
-    return error == ELOOP || error == EISDIR || error == ENXIO;
+/// Something other than a file stands at the name: a link, which the log does not follow, a
+/// folder, a FIFO or a device.
+bool StandsInTheWay(const fs::path& file) {
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(file, error);
+    return !error && fs::exists(status) && !fs::is_regular_file(status);
 }
 
 }  // namespace
@@ -65,24 +67,19 @@ AnalyticsLog::File AnalyticsLog::OpenWithRoomFor(uintmax_t bytes) {
 }
 
 AnalyticsLog::File AnalyticsLog::Open(uintmax_t& size) {
-    constexpr mode_t kAnyoneMayReadAndWrite =
-        S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
     const int descriptor =
-        open(m_file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
-             kAnyoneMayReadAndWrite);
+        QLX::OpenRegularDescriptor(m_file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW);
     if (descriptor < 0) {
-        if (StandsInTheWay(errno)) PassOver(m_file.string() + " is not a regular file");
+        if (StandsInTheWay(m_file)) PassOver(m_file.string() + " is not a regular file");
         return nullptr;
     }
     struct stat status {};
-    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+    File log(fstat(descriptor, &status) == 0 ? fdopen(descriptor, "a") : nullptr);
+    if (!log) {
         close(descriptor);
-        PassOver(m_file.string() + " is not a regular file");
         return nullptr;
     }
     size = status.st_size;
-    File log(fdopen(descriptor, "a"));
-    if (!log) close(descriptor);
     return log;
 }
 
