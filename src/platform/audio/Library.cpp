@@ -9,13 +9,14 @@
 namespace audio {
 namespace {
 
-constexpr int64_t kMaxFileSize = int64_t{256} << 20;
+constexpr int64_t kMaxBankSize = int64_t{256} << 20;
+/// Enough of a tune's stream to tell how it begins.
+constexpr int64_t kStreamHeadSize = 64;
 constexpr const char* kDamagedSound = "has a missing or damaged sound";
 
-/// A bank, or a tune's stream.
-std::optional<std::vector<uint8_t>> ReadWholeFile(uint32_t id, Codec codec) {
-    const std::unique_ptr<StreamFile> file = StreamFile::Open(id, codec);
-    if (!file || file->Size() < 0 || file->Size() > kMaxFileSize) return std::nullopt;
+std::optional<std::vector<uint8_t>> ReadBankFile(BankId id) {
+    const std::unique_ptr<StreamFile> file = StreamFile::Open(id, Codec::Bank);
+    if (!file || file->Size() < 0 || file->Size() > kMaxBankSize) return std::nullopt;
     std::vector<uint8_t> bytes(file->Size());
     if (!file->Read(bytes)) return std::nullopt;
     return bytes;
@@ -25,8 +26,16 @@ std::optional<std::vector<uint8_t>> ReadWholeFile(uint32_t id, Codec codec) {
 /// as media does. So a damaged bank stops a game that is not heard as well as one that is.
 bool IsAtHand(const BankSound& sound) {
     if (sound.kind == SoundKind::Effect) return IsPlausibleMedia(sound.data);
-    const std::optional<std::vector<uint8_t>> stream = ReadWholeFile(sound.id, Codec::Vorbis);
-    return stream && IsPlausibleMedia(*stream);
+    const std::unique_ptr<StreamFile> stream = StreamFile::Open(sound.id, Codec::Vorbis);
+    if (!stream || stream->Size() < 0) return false;
+    std::vector<uint8_t> head(std::min(stream->Size(), kStreamHeadSize));
+    return stream->Read(head) && IsPlausibleMedia(head);
+}
+
+bool AddClip(const BankSound& sound, std::vector<Clip>& clips) {
+    std::optional<Clip> clip = Clip::Load(sound);
+    if (clip) clips.push_back(std::move(*clip));
+    return clip.has_value();
 }
 
 Status Refuse(BankId id, const char* reason) {
@@ -39,20 +48,15 @@ Status Refuse(BankId id, const char* reason) {
 Status Library::Load(BankId id, bool withMedia) {
     if (Find(id)) return Status::Success;
 
-    const std::optional<std::vector<uint8_t>> file = ReadWholeFile(id, Codec::Bank);
+    const std::optional<std::vector<uint8_t>> file = ReadBankFile(id);
     if (!file) return Refuse(id, "cannot be read");
     std::optional<Bank> bank = ReadBank(*file);
     if (!bank) return Refuse(id, "is damaged");
 
     Entry entry{id, std::move(bank->actions)};
     for (const BankSound& sound : bank->sounds) {
-        if (!withMedia) {
-            if (!IsAtHand(sound)) return Refuse(id, kDamagedSound);
-        } else if (std::optional<Clip> clip = Clip::Load(sound)) {
-            entry.clips.push_back(std::move(*clip));
-        } else {
-            return Refuse(id, kDamagedSound);
-        }
+        const bool found = withMedia ? AddClip(sound, entry.clips) : IsAtHand(sound);
+        if (!found) return Refuse(id, kDamagedSound);
     }
     m_banks.push_back(std::move(entry));
     return Status::Success;
