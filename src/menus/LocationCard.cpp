@@ -1,6 +1,7 @@
 #include "menus/LocationCard.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "framework/core/Format.h"
 #include "game/data/GameData.h"
@@ -32,18 +33,36 @@ constexpr float kValueScale = 0.75f;
 // plate's slanted left end, the cash's right of the divider.
 constexpr int kScoreCellStart = 30;
 constexpr int kCashCellStart = 300;
-/// Kept clear at a cell's start: the glyphs' rim reaches up to 4.5 beyond their advance.
-constexpr float kCellGap = 6;
+/// Kept clear between a cell's start and the glyphs' dark rim: as much as the score's digits
+/// leave before the divider.
+constexpr float kCellMargin = 5.5f;
 
-/// How wide a value aligned to the right of `bounds` may be drawn.
+/// How wide a value aligned to the right of `bounds` may be drawn, its rim included.
 constexpr float GetCellWidth(const TRect<int>& bounds, int cellStart) {
     const float start =
         kPlateOffset.x - static_cast<float>(kPlateSource.width - cellStart) * kScale.x;
-    return static_cast<float>(bounds.x + bounds.width) - start - kCellGap;
+    return static_cast<float>(bounds.x + bounds.width) - start - kCellMargin;
 }
 
 constexpr float kScoreCellWidth = GetCellWidth(kScoreBounds, kScoreCellStart);
 constexpr float kCashCellWidth = GetCellWidth(kCashBounds, kCashCellStart);
+
+/// Draws a value at `kValueScale`, or smaller where its glyphs would be wider than `cellWidth`.
+void FitInCell(TextBox& value, float cellWidth) {
+    // The first glyph's rim reaches left of its pen, and shrinks with the rest.
+    const float rim =
+        value.GetFont() ? std::max(-value.GetGlyph(value.GetText()[0]).offsetX, 0.0f) : 0;
+    const float width = static_cast<float>(value.GetTextWidth()) + rim;
+    value.SetScale(width * kValueScale > cellWidth ? cellWidth / width : kValueScale);
+}
+
+/// A value scales about its box's top, so one drawn smaller is moved down onto the baseline that
+/// the others keep at `kValueScale`.
+Vec3 GetBaselineShift(const TextBox& value) {
+    if (!value.GetFont()) return {};
+    const float ascent = std::trunc(value.GetFont()->GetMetrics().ascent);
+    return {0, ascent * (kValueScale - value.GetScale()), 0};
+}
 
 AnimationData GetPlatePicture() {
     AnimationData plate;
@@ -72,7 +91,7 @@ void LocationCard::Initialize(VertexBuffer* vb) {
     FormatNumberW(SaveState::GetInstance()->GetStatData()->lastScore, m_number, L",");
     setUp(m_scoreHeader, kScoreHeaderBounds, kHeaderScale, GetGameString(L"LastScoreHeader"));
     setUp(m_score, kScoreBounds, kValueScale, m_number);
-    m_score.SetScaleToFit(kValueScale, kScoreCellWidth);
+    FitInCell(m_score, kScoreCellWidth);
     setUp(m_cashHeader, kCashHeaderBounds, kHeaderScale, GetGameString(L"CashHeader"));
     setUp(m_cash, kCashBounds, kValueScale, {});
 }
@@ -95,10 +114,11 @@ void LocationCard::RenderTexts(Renderer& renderer) {
     FormatNumberW(cash, m_number, L",");
     if (cash > 0) m_number.Insert(0, L"$");
     m_cash.SetText(m_number);
-    m_cash.SetScaleToFit(kValueScale, kCashCellWidth);
+    FitInCell(m_cash, kCashCellWidth);
 
-    for (TextBox* text : {&m_cashHeader, &m_cash, &m_scoreHeader, &m_score}) {
-        text->SetPos(GetTopRight());
-        text->Render(renderer);
+    for (TextBox* header : {&m_cashHeader, &m_scoreHeader}) header->SetPos(GetTopRight());
+    for (TextBox* value : {&m_cash, &m_score}) {
+        value->SetPos(GetTopRight() + GetBaselineShift(*value));
     }
+    for (TextBox* text : {&m_cashHeader, &m_cash, &m_scoreHeader, &m_score}) text->Render(renderer);
 }
