@@ -26,10 +26,28 @@ protected:
         m_dir.Write("settings/a.xml", "<Strings><String name='Hello'>Hi</String></Strings>");
         m_dir.Write("settings/b.xml", "<Strings/>");
         m_dir.Write("pictures/bg_title_x.svg", kBlank);
-        m_dir.Write("locations/00-yard/location.xml", "<Location name='Yard'/>");
-        m_dir.Write("locations/00-yard/backdrop.svg", kIncluding);
+        fs::remove_all(m_dir.PathOf("locations"));
+        AddLocation("00-yard");
+    }
+
+    void AddLocation(const std::string& folder) const {
+        const std::string path = "locations/" + folder + "/";
+        m_dir.Write(path + "location.xml", "<Location name='Yard'/>");
+        m_dir.Write(path + "backdrop.svg", kIncluding);
         for (const std::string name : {"props", "ramp", "menu", "banner", "strip"}) {
-            m_dir.Write("locations/00-yard/" + name + ".svg", kBlank);
+            m_dir.Write(path + name + ".svg", kBlank);
+        }
+    }
+
+    /// Expects the bake to stop with an error that starts with the file and says `said`.
+    void ExpectFault(const std::string& file, const std::string& said) const {
+        try {
+            Fingerprints();
+            ADD_FAILURE() << "accepted; expected: " << said;
+        } catch (const Error& error) {
+            const std::string message = error.what();
+            EXPECT_TRUE(message.starts_with(m_dir.PathOf(file))) << message;
+            EXPECT_NE(message.find(said), std::string::npos) << message;
         }
     }
 
@@ -58,26 +76,46 @@ TEST_F(SmallContent, ChangingAnIncludedFileTouchesOnlyTheTexturesThatUseIt) {
     EXPECT_EQ(changed, std::vector<std::string>{"game/skin0_backdrop.png"});
 }
 
-TEST_F(SmallContent, NamesTheFileOfASettingThatIsWrong) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"settings/b.xml", "<Strings><String name='Hello'>Again</String></Strings>"},
-        {"settings/b.xml", "<Strings><String>No id</String></Strings>"},
-        {"settings/b.xml", "<Texts/>"},
-        {"fonts.xml",
-         "<Fonts><Font name='a' typeface='Nowhere' size='9' lineSpacing='9'/></Fonts>"},
-        {"locations/00-yard/location.xml", "<Location/>"},
-        {"locations/00-yard/location.xml",
-         "<Location name='Yard'><Challenge><Trick type='Trick_Flip'/></Challenge></Location>"},
-        {"locations/00-yard/menu.svg", "<svg width='1024' height='640'/>"},
+TEST_F(SmallContent, NamesTheFileAndLineOfASettingThatIsWrong) {
+    const std::string location = "locations/00-yard/location.xml";
+    const auto challenge = [](const std::string& inside) {
+        return "<Location name='Yard'>\n  <Challenge>" + inside + "</Challenge>\n</Location>";
     };
-    for (const auto& [file, text] : cases) {
+    const struct {
+        std::string file;
+        std::string text;
+        std::string said;
+    } cases[] = {
+        {"settings/b.xml", "<Strings><String name='Hello'>Again</String></Strings>",
+         "\"Hello\" is also in"},
+        {"settings/b.xml", "<Strings><String>No id</String></Strings>", "<String> lacks \"name\""},
+        {"settings/b.xml", "<Texts/>", "the top element must be <Strings>"},
+        {"settings/b.xml", "<Strings>\n<String name='Hi' lang='en'>Hi</String></Strings>",
+         "line 2: <String \"Hi\"> has \"lang\", which nothing reads; it takes \"name\""},
+        {"settings/b.xml", "<Strings><Text name='Hi'/></Strings>",
+         "<Strings> holds <Text>, which nothing reads; it takes <String>"},
+        {"fonts.xml", "<Fonts><Font name='a' typeface='Nowhere' size='9' lineSpacing='9'/></Fonts>",
+         "\"Nowhere\" is not installed"},
+        {"fonts.xml",
+         "<Fonts>\n<Font name='a' typeface='Nowhere' size='9' lineSpacing='9' shade='2'/></Fonts>",
+         "line 2: <Font \"a\"> has \"shade\", which nothing reads"},
+        {"fonts.xml", "<Fonts><Style/></Fonts>", "<Fonts> holds <Style>"},
+        {location, "<Location/>", "<Location> lacks \"name\""},
+        {location, "<Location name='Yard' nmae='Yard'/>", "has \"nmae\", which nothing reads"},
+        {location, challenge("<Trick type='Trick_Flip'/>"), "line 2: \"Trick_Flip\" is no trick"},
+        {location, challenge("<Trick type='Trick_FrontSpin' cuont='3'/>"),
+         "line 2: <Trick> has \"cuont\", which nothing reads; it takes \"type\", \"spin\", "
+         "\"count\" or \"perfect\""},
+        {location, challenge("<Trick type='Trick_FrontSpin' perfct='true'/>"),
+         "line 2: <Trick> has \"perfct\""},
+        {location, challenge("<Trik type='Trick_FrontSpin'/>"), "line 2: <Challenge> holds <Trik>"},
+        {location, "<Location name='Yard'>\n<Chalenge/>\n</Location>",
+         "line 2: <Location \"Yard\"> holds <Chalenge>, which nothing reads; it takes <Challenge>"},
+        {"locations/00-yard/menu.svg", "<svg width='1024' height='640'/>", "reaches the banner"},
+    };
+    for (const auto& [file, text, said] : cases) {
         Reset();
         m_dir.Write(file, text);
-        try {
-            Fingerprints();
-            ADD_FAILURE() << "accepted: " << text;
-        } catch (const Error& error) {
-            EXPECT_TRUE(std::string(error.what()).starts_with(m_dir.PathOf(file))) << error.what();
-        }
+        ExpectFault(file, said);
     }
 }

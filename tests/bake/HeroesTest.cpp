@@ -60,27 +60,42 @@ TEST(Heroes, EveryDrawingFitsItsCell) {
     EXPECT_EQ(FindSpoiltFrames(ComposeSpectators(HEROES_DIR).people, 90), none);
 }
 
-TEST(Heroes, AMistakeNamesTheFileToBlame) {
+TEST(Heroes, AMistakeNamesTheFileToBlameAndWhatIsWrong) {
     struct Mistake {
         std::string file;
         std::string right;
         std::string wrong;
+        std::string said;
         std::string blamed = file;
     };
     const Mistake mistakes[] = {
-        {"roster.xml", "voice=\"male\"", "voice=\"bass\""},
-        {"roster.xml", "deck=", "plank="},
-        {"roster.xml", "<Crew>", "<Crew/><Crew>"},
-        {"roster.xml", "outfit=\"tee\"", "outfit=\"toga\"", "outfits/toga.svg"},
-        {"poses.xml", "</Poses>", "<Pose/></Poses>"},
-        {"poses.xml", "<Torso/>", "<Elbow/>"},
-        {"heads/helmet.svg", "#mouth-", "#trunk-"},
-        {"spectators.xml", "</Spectators>", "<Fan/></Spectators>"},
-        {"spectators.xml", "gesture=\"", "gesture=\"un", "spectator.svg"},
+        {"roster.xml", "voice=\"male\"", "voice=\"bass\"", "line 6: <Hero \"Ollie\">: \"bass\" is"},
+        {"roster.xml", "skin=", "skn=", "line 6: <Hero \"Ollie\"> lacks \"skin\""},
+        {"roster.xml", "deck=", "plank=", "line 6: <Hero \"Ollie\"> lacks \"deck\""},
+        {"roster.xml", "badge=", "mood=\"joy\" badge=", "<Hero \"Ollie\"> has \"mood\", which"},
+        {"roster.xml", "<Crew>", "<Crew/><Crew>", "line 5: location 0 needs 1 to 4 heroes"},
+        {"roster.xml", "</Crew>", "<Coach/></Crew>", "<Crew> holds <Coach>, which nothing"},
+        {"roster.xml", "outfit=\"tee\"", "outfit=\"toga\"",
+         "line 6: <Hero \"Ollie\"> wears the outfit \"toga\", but there is no outfits/toga.svg"},
+        {"roster.xml", "head=\"granny\"", "head=\"granny2\"", "there is no heads/granny2.svg"},
+        {"roster.xml", "head=\"granny\"", "head=\"helmet\"",
+         "line 9: <Hero \"Nana Dot\"> shares the head \"helmet\" with the hero on line 6"},
+        {"roster.xml", "name=\"Nana Dot\"", "name=\"Ollie\"",
+         "line 9: <Hero \"Ollie\"> shares the name \"Ollie\" with the hero on line 6"},
+        {"poses.xml", "</Poses>", "<Pose/></Poses>", "the game needs 15 poses"},
+        {"poses.xml", "<Torso/>", "<Elbow/>", "<Pose \"riding\"> holds <Elbow>, which nothing"},
+        {"poses.xml", "<Torso/>", "<Torso turn=\"8\"/>", "<Torso> has \"turn\", which nothing"},
+        {"poses.xml", "lean=", "laen=", "line 5: <Pose \"riding\"> has \"laen\", which nothing"},
+        {"heads/helmet.svg", "#mouth-", "#trunk-", "refers to \"#trunk-"},
+        {"spectators.xml", "</Spectators>", "<Fan/></Spectators>", "the game needs 45 figures"},
+        {"spectators.xml", "gesture=\"", "gesture=\"un", "refers to", "spectator.svg"},
+        {"spectators.xml", "gesture=", "gestur=", "<Fan> lacks \"gesture\""},
+        {"spectators.xml", "ink=", "hat=\"cap\" ink=", "<Fan> has \"hat\", which nothing"},
+        {"spectators.xml", "<Fan ", "<Fun ", "<Spectators> holds <Fun>, which nothing"},
     };
     const TempDir dir;
     fs::copy(HEROES_DIR, dir.Path(), fs::copy_options::recursive);
-    for (const auto& [file, right, wrong, blamed] : mistakes) {
+    for (const auto& [file, right, wrong, said, blamed] : mistakes) {
         const std::string sound = dir.Read(file);
         dir.Write(file, std::string(sound).replace(sound.find(right), right.size(), wrong));
         try {
@@ -88,7 +103,9 @@ TEST(Heroes, AMistakeNamesTheFileToBlame) {
             ComposeHeroes(dir.Path());
             ADD_FAILURE() << "accepted: " << wrong;
         } catch (const Error& error) {
-            EXPECT_TRUE(std::string(error.what()).starts_with(dir.PathOf(blamed))) << error.what();
+            const std::string message = error.what();
+            EXPECT_TRUE(message.starts_with(dir.PathOf(blamed))) << message;
+            EXPECT_NE(message.find(said), std::string::npos) << message;
         }
         dir.Write(file, sound);
     }

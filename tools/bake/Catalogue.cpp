@@ -23,7 +23,7 @@ std::vector<Picture> ReadPictures(const fs::path& folder) {
 
 std::vector<FontStyle> ReadFonts(const fs::path& file) {
     std::vector<FontStyle> fonts;
-    for (const XmlElement& font : ReadXml(file, "Fonts").children) {
+    for (const XmlElement& font : ReadList(file, "Fonts", "Font").children) {
         fonts.push_back(ReadFontStyle(font));
     }
     return fonts;
@@ -33,10 +33,11 @@ std::vector<XmlElement> ReadStrings(const fs::path& folder) {
     std::vector<XmlElement> strings;
     std::map<std::string, fs::path> sources;
     for (const fs::path& file : ListFolder(folder, ".xml")) {
-        for (const XmlElement& string : ReadXml(file, "Strings").children) {
+        for (const XmlElement& string : ReadList(file, "Strings", "String").children) {
+            string.Expect({.attributes = {"name"}});
             const auto [first, isNew] = sources.emplace(string.Text("name"), file);
             if (!isNew) {
-                throw Error(file, "\"" + first->first + "\" is also in " + first->second.string());
+                throw string.Fault("\"" + first->first + "\" is also in " + first->second.string());
             }
             strings.push_back(string);
         }
@@ -46,16 +47,20 @@ std::vector<XmlElement> ReadStrings(const fs::path& folder) {
 
 /// The game would take a misspelt trick for a spin.
 void CheckChallenge(const XmlElement& challenge) {
+    challenge.Expect({.children = {"Trick"}});
     for (const XmlElement& trick : challenge.children) {
+        // What the game reads of a trick.
+        trick.Expect({.attributes = {"type", "spin", "count", "perfect"}});
         const std::string& type = trick.Text("type");
         if (std::find(kTrickTypes.begin(), kTrickTypes.end(), type) == kTrickTypes.end()) {
-            throw Error(trick.source, "\"" + type + "\" is no trick");
+            throw trick.Fault("\"" + type + "\" is no trick");
         }
     }
 }
 
 Location ReadLocation(const fs::path& folder) {
     const XmlElement settings = ReadXml(folder / "location.xml", "Location");
+    settings.Expect({.attributes = {"name"}, .children = {"Challenge"}});
     for (const XmlElement& challenge : settings.children) CheckChallenge(challenge);
     return {.index = std::stoi(folder.filename()),
             .name = settings.Text("name"),

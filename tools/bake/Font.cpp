@@ -145,9 +145,11 @@ std::string Serialise(const Font& font) {
 }  // namespace
 
 FontStyle ReadFontStyle(const XmlElement& element) {
+    element.Expect({.attributes = {"name", "typeface", "size", "headroom", "lineSpacing",
+                                   "tracking", "colour", "outline", "shadow", "doubled"}});
     const std::string& pattern = element.Text("typeface");
     const fs::path typeface = FindTypeface(pattern);
-    if (typeface.empty()) throw Error(element.source, "\"" + pattern + "\" is not installed");
+    if (typeface.empty()) throw element.Fault("\"" + pattern + "\" is not installed");
     return {.name = element.Text("name"),
             .typeface = typeface,
             .size = element.Number("size"),

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <map>
+#include <set>
 
 #include "bake/Pose.h"
 #include "bake/Stencil.h"
@@ -43,13 +45,22 @@ public:
         return Tag("defs", "", svg);
     }
 
+    /// The attributes of a hero that its parts name, but for the mood, which each part is given.
+    std::vector<std::string> Blanks() const {
+        std::set<std::string> names;
+        AddBlanks(m_styles, names);
+        for (const auto& [id, part] : m_parts) AddBlanks(part, names);
+        names.erase("mood");
+        return {names.begin(), names.end()};
+    }
+
 private:
     std::string m_styles;
     std::map<std::string, std::string> m_parts;
 };
 
 std::string DrawPoses(const fs::path& file) {
-    const std::vector<XmlElement> poses = ReadXml(file, "Poses").children;
+    const std::vector<XmlElement> poses = ReadList(file, "Poses", "Pose").children;
     if (poses.size() != kPoseCount) {
         throw Error(file, "the game needs " + std::to_string(kPoseCount) + " poses");
     }
@@ -64,10 +75,19 @@ std::string DrawPoses(const fs::path& file) {
     return Tag("g", Attribute("filter", "url(#rim)"), cells);
 }
 
+/// A hero needs every attribute that it takes. What it lacks is said before what nothing reads, as
+/// a misspelt attribute is both.
+void CheckAttributes(const XmlElement& entry, const Wardrobe& wardrobe) {
+    XmlShape shape{.attributes = {"name", "voice", "price", "head", "outfit", "board"}};
+    std::ranges::copy(wardrobe.Blanks(), std::back_inserter(shape.attributes));
+    for (const std::string& attribute : shape.attributes) entry.Text(attribute);
+    entry.Expect(shape);
+}
+
 bool HasFemaleVoice(const XmlElement& entry) {
     const std::string& voice = entry.Text("voice");
     if (voice != "female" && voice != "male") {
-        throw Error(entry.source, "\"" + voice + "\" is no voice");
+        throw entry.Fault(entry.Label() + ": \"" + voice + "\" is no voice");
     }
     return voice == "female";
 }
@@ -81,11 +101,12 @@ public:
     }
 
     Hero Compose(const XmlElement& entry, int location, int alt) const {
-        const fs::path head = m_folder / "heads" / (entry.Text("head") + ".svg");
+        const fs::path head = Locate(entry, "head", "heads");
         Wardrobe wardrobe = m_basics;
-        wardrobe.Add(m_folder / "boards" / (entry.Text("board") + ".svg"));
-        wardrobe.Add(m_folder / "outfits" / (entry.Text("outfit") + ".svg"));
+        wardrobe.Add(Locate(entry, "board", "boards"));
+        wardrobe.Add(Locate(entry, "outfit", "outfits"));
         wardrobe.Add(head);
+        CheckAttributes(entry, wardrobe);
         const std::string parts = wardrobe.Define(entry);
         const std::string bust = Tag("use", Attribute("href", "#portrait"));
         return {.name = entry.Text("name"),
@@ -98,23 +119,59 @@ public:
     }
 
 private:
+    /// The file of the part that the hero names as its `kind`.
+    fs::path Locate(const XmlElement& entry, const std::string& kind,
+                    const std::string& folder) const {
+        const std::string& part = entry.Text(kind);
+        const fs::path file = fs::path(folder) / (part + ".svg");
+        if (!fs::is_regular_file(m_folder / file)) {
+            throw entry.Fault(entry.Label() + " wears the " + kind + " \"" + part +
+                              "\", but there is no " + file.string());
+        }
+        return m_folder / file;
+    }
+
     fs::path m_folder;
     std::string m_poses;
     Wardrobe m_basics;
+};
+
+/// Heroes who share one `attribute` cannot be told apart.
+class OwnOnly {
+public:
+    explicit OwnOnly(std::string attribute) : m_attribute(std::move(attribute)) {}
+
+    void Claim(const XmlElement& entry) {
+        const auto [first, isNew] = m_owners.emplace(entry.Text(m_attribute), entry.line);
+        if (isNew) return;
+        throw entry.Fault(entry.Label() + " shares the " + m_attribute + " \"" + first->first +
+                          "\" with the hero on line " + std::to_string(first->second) +
+                          "; each hero has one of its own");
+    }
+
+private:
+    std::string m_attribute;
+    /// The line of the hero that has each value.
+    std::map<std::string, int> m_owners;
 };
 
 }  // namespace
 
 std::vector<Hero> ComposeHeroes(const fs::path& folder) {
     const Composer composer(folder);
-    const XmlElement roster = ReadXml(folder / "roster.xml", "Roster");
+    const XmlElement roster = ReadList(folder / "roster.xml", "Roster", "Crew");
     std::vector<Hero> heroes;
+    OwnOnly names("name");
+    OwnOnly heads("head");
     for (int location = 0; const XmlElement& crew : roster.children) {
+        crew.Expect({.children = {"Hero"}});
         if (crew.children.empty() || crew.children.size() > kHeroesPerLocation) {
-            throw Error(roster.source, "location " + std::to_string(location) + " needs 1 to " +
-                                           std::to_string(kHeroesPerLocation) + " heroes");
+            throw crew.Fault("location " + std::to_string(location) + " needs 1 to " +
+                             std::to_string(kHeroesPerLocation) + " heroes");
         }
         for (int alt = 0; const XmlElement& entry : crew.children) {
+            names.Claim(entry);
+            heads.Claim(entry);
             heroes.push_back(composer.Compose(entry, location, alt++));
         }
         ++location;

@@ -28,6 +28,10 @@ struct LimbKind {
     std::array<const char*, 5> strokes;
 };
 
+/// What a pose is drawn of, each part once or more, in the order given.
+constexpr std::array kParts{"Back",   "Torso",   "Head",   "NearArm",
+                            "FarArm", "NearLeg", "FarLeg", "Prop"};
+
 constexpr LimbKind kArm{22, {"arm-ink", "arm", "sleeve", "cuff", "veil"}};
 constexpr LimbKind kLeg{24, {"leg-ink", "leg", "trouser", "hem", "veil"}};
 
@@ -92,6 +96,16 @@ std::string Far(const std::string& limb) {
     return Tag("g", Attribute("class", "far"), limb);
 }
 
+/// What each part takes.
+XmlShape ShapeOf(std::string_view part) {
+    if (part == "Back") return {.attributes = {"turn"}};
+    if (part == "Head") return {.attributes = {"mood", "turn"}};
+    if (part.ends_with("Arm")) return {.attributes = {"x", "y", "bend", "hand"}};
+    if (part.ends_with("Leg")) return {.attributes = {"x", "y", "bend", "turn"}};
+    if (part == "Prop") return {.attributes = {"id", "x", "y", "turn", "scale"}};
+    return {};
+}
+
 std::string DrawStep(const XmlElement& pose, const XmlElement& step) {
     const Point hips = ReadPoint(pose);
     const double lean = pose.Number("lean", 0);
@@ -108,14 +122,20 @@ std::string DrawStep(const XmlElement& pose, const XmlElement& step) {
     if (step.name == "Prop") {
         return Use(step.Text("id"), ReadPoint(step), turn, step.Number("scale", 1));
     }
-    throw Error(step.source, "<" + step.name + "> is no part of the rider");
+    throw step.Fault("<" + step.name + "> is no part of the rider");
 }
 
 }  // namespace
 
 std::string DrawPose(const XmlElement& pose) {
+    // The name only tells the cells apart for whoever edits them.
+    pose.Expect(
+        {.attributes = {"name", "x", "y", "lean"}, .children = {kParts.begin(), kParts.end()}});
     std::string svg;
-    for (const XmlElement& step : pose.children) svg += DrawStep(pose, step);
+    for (const XmlElement& step : pose.children) {
+        step.Expect(ShapeOf(step.name));
+        svg += DrawStep(pose, step);
+    }
     return svg;
 }
 

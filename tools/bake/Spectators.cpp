@@ -25,7 +25,7 @@ Spectators ComposeSpectators(const fs::path& folder) {
         (element.name == "g" ? stencil : parts) += PrintXml(element);
     }
 
-    const XmlElement table = ReadXml(folder / "spectators.xml", "Spectators");
+    const XmlElement table = ReadList(folder / "spectators.xml", "Spectators", "Fan");
     const std::vector<XmlElement>& fans = table.children;
     if (fans.size() != kFigureCount) {
         throw Error(table.source, "the game needs " + std::to_string(kFigureCount) + " figures");
@@ -44,6 +44,13 @@ Spectators ComposeSpectators(const fs::path& folder) {
                                                     "translate(24 68) scale(0.4)"));
     }
     const std::string crowd = parts + Tag("g", Attribute("filter", "url(#dusk)"), seats);
+
+    // A fan is given its frame.
+    std::set<std::string> blanks;
+    AddBlanks(stencil, blanks);
+    blanks.erase("frame");
+    const XmlShape fan{.attributes = {blanks.begin(), blanks.end()}};
+    for (const XmlElement& figure : fans) figure.Expect(fan);
 
     Spectators spectators{.people = kPeopleGrid.MakeSheet("people", source, people),
                           .crowd = kCrowdGrid.MakeSheet("crowd", source, crowd)};

@@ -4,16 +4,34 @@
 
 namespace bake {
 
-std::string FillIn(std::string_view text, const XmlElement& values) {
-    std::string filled;
+namespace {
+
+/// Calls `visit` with each `$name`'s name and the text before it. Gives the text after the last.
+template <typename Visitor>
+std::string_view ForEachBlank(std::string_view text, Visitor visit) {
     for (size_t mark = text.find('$'); mark != std::string_view::npos; mark = text.find('$')) {
         size_t end = mark + 1;
         while (end < text.size() && std::isalpha(static_cast<unsigned char>(text[end]))) ++end;
-        filled += text.substr(0, mark);
-        filled += values.Text(text.substr(mark + 1, end - mark - 1));
+        visit(text.substr(0, mark), text.substr(mark + 1, end - mark - 1));
         text.remove_prefix(end);
     }
-    return filled += text;
+    return text;
+}
+
+}  // namespace
+
+std::string FillIn(std::string_view text, const XmlElement& values) {
+    std::string filled;
+    const std::string_view rest =
+        ForEachBlank(text, [&](std::string_view before, std::string_view name) {
+            filled += before;
+            filled += values.Text(name);
+        });
+    return filled += rest;
+}
+
+void AddBlanks(std::string_view text, std::set<std::string>& names) {
+    ForEachBlank(text, [&](std::string_view, std::string_view name) { names.emplace(name); });
 }
 
 std::string Grid::InCell(int index, const std::string& svg) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,9 @@ namespace bake {
 /// `text` with every `$name` replaced by the attribute of that name in `values`. Throws when there
 /// is no such attribute.
 std::string FillIn(std::string_view text, const XmlElement& values);
+
+/// Adds the name of every `$name` in `text` to `names`.
+void AddBlanks(std::string_view text, std::set<std::string>& names);
 
 /// A sheet of equal cells, filled row by row.
 struct Grid {

@@ -3,6 +3,7 @@
 #include <libxml/parser.h>
 #include <libxml/xinclude.h>
 
+#include <algorithm>
 #include <charconv>
 
 #include "bake/Owned.h"
@@ -50,8 +51,51 @@ std::string Take(xmlChar* text) {
     return copy;
 }
 
+/// The line of each start tag of a well-formed document, in order.
+std::vector<int> FindStartTags(std::string_view text) {
+    // What may hold a '<' that starts no element, and what ends it.
+    constexpr std::pair<std::string_view, std::string_view> kSkipped[] = {
+        {"<!--", "-->"}, {"<![CDATA[", "]]>"}, {"<?", "?>"}, {"<!", ">"}, {"</", ">"}};
+    std::vector<int> lines;
+    int line = 1;
+    for (size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at)) {
+        line += int(std::count(text.begin(), text.begin() + at, '\n'));
+        text.remove_prefix(at);
+        at = 1;
+        for (const auto& [open, close] : kSkipped) {
+            if (text.starts_with(open)) {
+                at = text.find(close);
+                break;
+            }
+        }
+        if (at == 1) lines.push_back(line);
+    }
+    return lines;
+}
+
+void CollectElements(xmlNode& node, std::vector<xmlNode*>& elements) {
+    elements.push_back(&node);
+    for (xmlNode* child = xmlFirstElementChild(&node); child;
+         child = xmlNextElementSibling(child)) {
+        CollectElements(*child, elements);
+    }
+}
+
+/// The parser numbers each element by the line on which its start tag closes. Renumbers them by
+/// where the tag opens, unless something the parser expanded, such as an entity, makes the text
+/// and the tree differ.
+void NumberByStartTags(std::string_view text, xmlDoc& document) {
+    std::vector<xmlNode*> elements;
+    CollectElements(*xmlDocGetRootElement(&document), elements);
+    const std::vector<int> lines = FindStartTags(text);
+    if (lines.size() != elements.size()) return;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        elements[i]->line = uint16_t(std::min(lines[i], int(UINT16_MAX)));
+    }
+}
+
 XmlElement Convert(xmlNode& node, const fs::path& source) {
-    XmlElement element{.name = Copy(node.name), .source = source};
+    XmlElement element{.name = Copy(node.name), .source = source, .line = int(xmlGetLineNo(&node))};
     for (const xmlAttr* attribute = node.properties; attribute; attribute = attribute->next) {
         element.Set(Copy(attribute->name),
                     Take(xmlNodeListGetString(node.doc, attribute->children, 1)));
@@ -96,6 +140,22 @@ void Print(const XmlElement& element, const std::string& indent, std::string& ou
     out += "</" + element.name + ">\n";
 }
 
+/// The names in a sentence, each framed by `open` and `close`, as in `"a", "b" or "c"`.
+std::string ListNames(const std::vector<std::string>& names, std::string_view open,
+                      std::string_view close) {
+    if (names.empty()) return "none";
+    std::string list;
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) list += i + 1 < names.size() ? ", " : " or ";
+        list += std::string(open) + names[i] + std::string(close);
+    }
+    return list;
+}
+
+bool Contains(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
 }  // namespace
 
 const std::string* XmlElement::Find(std::string_view attribute) const {
@@ -107,7 +167,7 @@ const std::string* XmlElement::Find(std::string_view attribute) const {
 
 const std::string& XmlElement::Text(std::string_view attribute) const {
     if (const std::string* value = Find(attribute)) return *value;
-    throw Error(source, "<" + name + "> lacks \"" + std::string(attribute) + "\"");
+    throw Fault(Label() + " lacks \"" + std::string(attribute) + "\"");
 }
 
 double XmlElement::Number(std::string_view attribute) const {
@@ -116,7 +176,7 @@ double XmlElement::Number(std::string_view attribute) const {
     double number = 0;
     const auto [stop, failure] = std::from_chars(value.data(), end, number);
     if (failure == std::errc() && stop == end) return number;
-    throw Error(source, "\"" + std::string(attribute) + "\" of <" + name + "> is no number");
+    throw Fault("\"" + std::string(attribute) + "\" of " + Label() + " is no number");
 }
 
 std::string XmlElement::Text(std::string_view attribute, std::string_view fallback) const {
@@ -125,6 +185,28 @@ std::string XmlElement::Text(std::string_view attribute, std::string_view fallba
 
 double XmlElement::Number(std::string_view attribute, double fallback) const {
     return Find(attribute) ? Number(attribute) : fallback;
+}
+
+void XmlElement::Expect(const XmlShape& shape) const {
+    for (const auto& [key, value] : attributes) {
+        if (Contains(shape.attributes, key)) continue;
+        throw Fault(Label() + " has \"" + key + "\", which nothing reads; it takes " +
+                    ListNames(shape.attributes, "\"", "\""));
+    }
+    for (const XmlElement& child : children) {
+        if (Contains(shape.children, child.name)) continue;
+        throw child.Fault(Label() + " holds <" + child.name + ">, which nothing reads; it takes " +
+                          ListNames(shape.children, "<", ">"));
+    }
+}
+
+std::string XmlElement::Label() const {
+    const std::string* label = Find("name");
+    return "<" + name + (label ? " \"" + *label + "\"" : "") + ">";
+}
+
+Error XmlElement::Fault(const std::string& problem) const {
+    return {source, line > 0 ? "line " + std::to_string(line) + ": " + problem : problem};
 }
 
 XmlElement& XmlElement::Set(std::string attribute, std::string value) {
@@ -144,7 +226,10 @@ XmlDocument ParseXml(std::string_view text, const fs::path& source) {
     const ErrorTrap trap;
     const Owned<xmlDoc, xmlFreeDoc> document(
         xmlReadMemory(text.data(), text.size(), source.c_str(), nullptr, kParseOptions));
-    if (document) xmlXIncludeProcessFlags(document.get(), kParseOptions);
+    if (document) {
+        NumberByStartTags(text, *document);
+        xmlXIncludeProcessFlags(document.get(), kParseOptions);
+    }
     trap.ThrowIfSprung(source);
     if (!document) throw Error(source, "is no XML document");
 
@@ -159,6 +244,12 @@ XmlElement ReadXml(const fs::path& file, std::string_view rootName) {
     if (root.name != rootName) {
         throw Error(file, "the top element must be <" + std::string(rootName) + ">");
     }
+    return root;
+}
+
+XmlElement ReadList(const fs::path& file, std::string_view rootName, const std::string& itemName) {
+    XmlElement root = ReadXml(file, rootName);
+    root.Expect({.children = {itemName}});
     return root;
 }
 

@@ -9,6 +9,12 @@
 
 namespace bake {
 
+/// What a reader takes from an element: these attributes, and children of these names.
+struct XmlShape {
+    std::vector<std::string> attributes;
+    std::vector<std::string> children;
+};
+
 /// An element of a document that was read, or of one to be written.
 struct XmlElement {
     std::string name;
@@ -16,8 +22,9 @@ struct XmlElement {
     std::vector<XmlElement> children;
     /// The text of an element that has no children.
     std::string text;
-    /// The file it was read from, for errors.
+    /// The file it was read from, and the line it starts on, for errors. Line 0 was not read.
     fs::path source;
+    int line = 0;
 
     /// Null when there is no such attribute.
     const std::string* Find(std::string_view attribute) const;
@@ -27,6 +34,14 @@ struct XmlElement {
     /// These two give `fallback` when the attribute is missing.
     std::string Text(std::string_view attribute, std::string_view fallback) const;
     double Number(std::string_view attribute, double fallback) const;
+
+    /// Throws at the first attribute or child that `shape` lacks, since nothing would read it.
+    void Expect(const XmlShape& shape) const;
+
+    /// The tag, with the name when it has one, as in `<Hero "Ollie">`.
+    std::string Label() const;
+    /// An error at this element's line.
+    Error Fault(const std::string& problem) const;
 
     XmlElement& Set(std::string attribute, std::string value);
     XmlElement& Set(std::string attribute, int value);
@@ -45,6 +60,9 @@ XmlDocument ParseXml(std::string_view text, const fs::path& source);
 
 /// The top element of a file, which must be called `rootName`.
 XmlElement ReadXml(const fs::path& file, std::string_view rootName);
+
+/// The top element of a file, called `rootName`, which holds only elements called `itemName`.
+XmlElement ReadList(const fs::path& file, std::string_view rootName, const std::string& itemName);
 
 /// The element as UTF-8 text, indented, without a declaration.
 std::string PrintXml(const XmlElement& element);
