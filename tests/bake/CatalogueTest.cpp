@@ -119,3 +119,35 @@ TEST_F(SmallContent, NamesTheFileAndLineOfASettingThatIsWrong) {
         ExpectFault(file, said);
     }
 }
+
+TEST_F(SmallContent, NamesTheFolderThatBreaksTheNumbering) {
+    const struct {
+        std::vector<std::string> added;
+        std::string blamed;
+        std::string said;
+    } cases[] = {
+        {{"01-park", "03-night-stadium"}, "03-night-stadium", "none is 02"},
+        {{"01-car-park", "01-night-stadium"}, "01-night-stadium", "has the number of "},
+        {{"01-night-stadium", "02-car-park"}, "01-night-stadium", "02-car-park follows it"},
+        {{"car-park"}, "car-park", "must start with its number"},
+        {{"1park"}, "1park", "must start with its number"},
+    };
+    for (const auto& [added, blamed, said] : cases) {
+        Reset();
+        for (const std::string& folder : added) AddLocation(folder);
+        ExpectFault("locations/" + blamed, said);
+    }
+    Reset();
+    fs::rename(m_dir.PathOf("locations/00-yard"), m_dir.PathOf("locations/01-yard"));
+    ExpectFault("locations/01-yard", "none is 00");
+
+    Reset();
+    AddLocation("01-car-park");
+    AddLocation("02-night-stadium");
+    EXPECT_EQ(ReadCatalogue(m_dir.Path()).locations.size(), 3u);
+}
+
+TEST_F(SmallContent, TheRosterHasACrewForEachLocation) {
+    fs::copy(HEROES_DIR, m_dir.PathOf("heroes"), fs::copy_options::recursive);
+    ExpectFault("heroes/roster.xml", "has 13 crews for 1 locations");
+}

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <map>
 
 #include "bake/Heroes.h"
@@ -10,6 +9,9 @@
 
 namespace bake {
 namespace {
+
+/// Ends the name of the stadium's folder.
+constexpr std::string_view kStadiumFolder = "-stadium";
 
 constexpr std::array<std::string_view, 8> kTrickTypes{
     "Trick_FrontSpin",  "Trick_BackSpin",  "Trick_FrontQuick", "Trick_BackQuick",
@@ -58,11 +60,21 @@ void CheckChallenge(const XmlElement& challenge) {
     }
 }
 
+/// The location's index, from the number that starts the folder's name.
+int NumberOf(const fs::path& folder) {
+    const std::string name = folder.filename();
+    const size_t digits = name.find_first_not_of("0123456789");
+    if (digits == 0 || digits == std::string::npos || name[digits] != '-') {
+        throw Error(folder, "is no location: its name must start with its number, as in 00-yard");
+    }
+    return std::stoi(name);
+}
+
 Location ReadLocation(const fs::path& folder) {
     const XmlElement settings = ReadXml(folder / "location.xml", "Location");
     settings.Expect({.attributes = {"name"}, .children = {"Challenge"}});
     for (const XmlElement& challenge : settings.children) CheckChallenge(challenge);
-    return {.index = std::stoi(folder.filename()),
+    return {.index = NumberOf(folder),
             .name = settings.Text("name"),
             .challenges = settings.children,
             .backdrop = ReadPicture(folder / "backdrop.svg"),
@@ -72,17 +84,45 @@ Location ReadLocation(const fs::path& folder) {
             .strip = ReadPicture(folder / "strip.svg")};
 }
 
-std::vector<Location> ReadLocations(const fs::path& content) {
-    std::vector<Location> locations;
-    for (const fs::path& folder : ListFolder(content / "locations", "")) {
-        if (!std::isdigit(static_cast<unsigned char>(folder.filename().string().front()))) continue;
-        locations.push_back(ReadLocation(folder));
+/// The game takes the locations' indices from 0 without a gap, and the last as the stadium.
+void CheckNumbers(const std::vector<fs::path>& folders) {
+    for (int index = 0; const fs::path& folder : folders) {
+        const int number = NumberOf(folder);
+        if (number < index) throw Error(folder, "has the number of " + folders[number].string());
+        if (number > index) {
+            throw Error(folder, "leaves a gap: the numbers run from 00, and none is " +
+                                    std::string(index < 10 ? "0" : "") + std::to_string(index));
+        }
+        ++index;
     }
+    const auto stadium = std::find_if(folders.begin(), folders.end(), [](const fs::path& folder) {
+        return folder.filename().string().ends_with(kStadiumFolder);
+    });
+    if (stadium != folders.end() && stadium + 1 != folders.end()) {
+        throw Error(*stadium, "must be the last location, as the stadium, but " +
+                                  stadium[1].string() + " follows it");
+    }
+}
+
+std::vector<Location> ReadLocations(const fs::path& content) {
+    const std::vector<fs::path> folders = ListFolder(content / "locations", "");
+    CheckNumbers(folders);
+    std::vector<Location> locations;
+    locations.reserve(folders.size());
+    for (const fs::path& folder : folders) locations.push_back(ReadLocation(folder));
     return locations;
 }
 
 void AddCast(const fs::path& folder, Catalogue& catalogue) {
     catalogue.heroes = ComposeHeroes(folder);
+    // Each location unlocks the first hero of its crew.
+    size_t crews = 0;
+    for (const Hero& hero : catalogue.heroes) crews = std::max(crews, size_t(hero.location) + 1);
+    if (crews != catalogue.locations.size()) {
+        throw Error(folder / "roster.xml", "has " + std::to_string(crews) + " crews for " +
+                                               std::to_string(catalogue.locations.size()) +
+                                               " locations");
+    }
     Spectators spectators = ComposeSpectators(folder);
     catalogue.people = std::move(spectators.people);
     catalogue.stadiumPictures.push_back(std::move(spectators.crowd));
