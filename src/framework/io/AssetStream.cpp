@@ -1,19 +1,8 @@
 #include "framework/io/AssetStream.h"
 
-#include <algorithm>
-#include <climits>
-
 #include "platform/engine/Assets.h"
 
 namespace QLX {
-namespace {
-
-/// A failure becomes 0.
-int ToOffset(int64_t position) {
-    return static_cast<int>(std::clamp<int64_t>(position, 0, INT_MAX));
-}
-
-}  // namespace
 
 std::unique_ptr<engine::Asset> asset_open(const char* path, const char* /*mode*/) {
     return engine::Asset::Open(path);

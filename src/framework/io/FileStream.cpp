@@ -4,9 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
-#include <climits>
 
 namespace QLX {
 namespace {
@@ -80,6 +78,17 @@ bool FileStream::Rename(const FileName& from, const FileName& to) {
     return std::rename(PathOf(from), PathOf(to)) == 0;
 }
 
+bool FileStream::Link(const FileName& from, const FileName& to) {
+    return link(PathOf(from), PathOf(to)) == 0;
+}
+
+bool FileStream::IsSameFile(const FileName& one, const FileName& other) {
+    struct stat first {};
+    struct stat second {};
+    return lstat(PathOf(one), &first) == 0 && lstat(PathOf(other), &second) == 0 &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
 int FileStream::Read(void* buffer, unsigned count) {
     if (!m_file || count == 0) return 0;
     return static_cast<int>(std::fread(buffer, 1, count, m_file.get()));
@@ -96,13 +105,13 @@ int FileStream::Seek(int offset, StreamSeek origin) {
 }
 
 int FileStream::GetOffset() const {
-    return m_file ? static_cast<int>(std::clamp<long>(std::ftell(m_file.get()), 0, INT_MAX)) : 0;
+    return m_file ? ToOffset(std::ftell(m_file.get())) : 0;
 }
 
 int FileStream::GetSize() const {
-    if (!m_file) return 0;
-    const int offset = GetOffset();
-    if (std::fseek(m_file.get(), 0, SEEK_END) != 0) return 0;
+    // The offset to come back to may lie past what an int holds.
+    const long offset = m_file ? std::ftell(m_file.get()) : -1;
+    if (offset < 0 || std::fseek(m_file.get(), 0, SEEK_END) != 0) return 0;
     const int size = GetOffset();
     std::fseek(m_file.get(), offset, SEEK_SET);
     return size;

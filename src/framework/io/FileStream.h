@@ -32,6 +32,11 @@ public:
     bool Delete(const FileName& name) override;
     bool Exists(const FileName& name) override;
     bool Rename(const FileName& from, const FileName& to) override;
+    /// Gives the file at `from` the name `to` as well, without reading a byte of it. False when
+    /// something stands at `to` or the file system has no such links.
+    static bool Link(const FileName& from, const FileName& to);
+    /// Whether both names stand for one file. A symbolic link counts as itself, not its target.
+    static bool IsSameFile(const FileName& one, const FileName& other);
 
     const FileName& GetName() const override { return m_name; }
     int Read(void* buffer, unsigned count) override;

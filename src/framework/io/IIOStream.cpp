@@ -1,6 +1,7 @@
 #include "framework/io/IIOStream.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 
 namespace QLX {
@@ -23,11 +24,21 @@ int IIOStream::ToStdioOrigin(StreamSeek origin) {
     return origin == SEEK_FROM_END ? SEEK_END : SEEK_SET;
 }
 
+int IIOStream::ToOffset(int64_t position) {
+    if (position < 0) return 0;
+    return position <= INT_MAX ? static_cast<int>(position) : kOutOfReach;
+}
+
 bool ReadAll(IIOStream& stream, Array<unsigned char>& bytes) {
-    const int size = std::max(stream.GetSize() - stream.GetOffset(), 0);
+    bytes.RemoveAll();
+    const int end = stream.GetSize();
+    const int offset = stream.GetOffset();
+    // Room for a size that an int cannot hold would take gigabytes, and could not hold it all.
+    if (end == IIOStream::kOutOfReach || offset == IIOStream::kOutOfReach) return false;
+    const int size = std::max(end - offset, 0);
     bytes.EnsureCapacity(size);
     bytes.Resize(size);
-    bytes.Resize(stream.Read(bytes.GetData(), size));
+    bytes.Resize(std::max(stream.Read(bytes.GetData(), size), 0));
     return stream.IsOpen() && bytes.GetCount() == size;
 }
 

@@ -17,6 +17,9 @@ public:
     /// entries subtract it.
     enum StreamSeek { SEEK_BEGIN = 1, SEEK_CURRENT = 2, SEEK_FROM_END = 3 };
 
+    /// What `Seek`, `GetOffset` and `GetSize` give for an offset or a size past what an int holds.
+    static constexpr int kOutOfReach = -1;
+
     virtual ~IIOStream() = default;
 
     virtual const FileName& GetName() const = 0;
@@ -39,6 +42,8 @@ protected:
     int64_t SeekTarget(int offset, StreamSeek origin) const;
     /// The C library's name for an origin.
     static int ToStdioOrigin(StreamSeek origin);
+    /// A position that the platform gives: 0 for its failure, `kOutOfReach` past an int.
+    static int ToOffset(int64_t position);
 };
 
 /// A place that holds named streams: the file system, the assets or a pack.
@@ -55,7 +60,8 @@ public:
     virtual bool Rename(const FileName& from, const FileName& to) = 0;
 };
 
-/// Replaces `bytes` with the rest of the stream. False when not all of it could be read.
+/// Replaces `bytes` with the rest of the stream, or with what could be read of it: false when not
+/// all of it could be read. A stream whose size or offset is out of reach is not read at all.
 bool ReadAll(IIOStream& stream, Array<unsigned char>& bytes);
 
 /// Move a number or a plain record as it lies in memory. False when only a piece of it was moved.

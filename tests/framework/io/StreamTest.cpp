@@ -4,6 +4,7 @@
 #include <climits>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "framework/io/AssetStream.h"
@@ -11,6 +12,7 @@
 #include "framework/io/MemoryStream.h"
 #include "platform/engine/Files.h"
 #include "support/Bytes.h"
+#include "support/FailingStream.h"
 #include "support/Fifo.h"
 #include "support/TempDir.h"
 
@@ -103,6 +105,46 @@ TEST(FileStream, ReportsFailuresAndIsInertWhenClosed) {
     file.Create(dir.PathOf("file").c_str());
     EXPECT_FALSE(file.Close(&stranger));
     EXPECT_TRUE(file.Close(nullptr));
+}
+
+TEST(ReadAll, FailsAfterWhatCouldBeRead) {
+    Array<unsigned char> bytes;
+    FailingStream stream("0123456789", 4);
+    stream.Seek(1, IIOStream::SEEK_BEGIN);
+    EXPECT_FALSE(ReadAll(stream, bytes));
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "123");
+
+    MemoryStream whole = StreamOf("abc");
+    EXPECT_TRUE(ReadAll(whole, bytes));
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "abc");
+}
+
+TEST(FileStream, GivesNoOffsetOrSizePastWhatAnIntHolds) {
+    constexpr int64_t kSize = int64_t{3} << 30;
+    const TempDir dir;
+    const std::string path = dir.Write("large", "");
+    std::filesystem::resize_file(path, kSize - 1);
+    std::ofstream(path, std::ios::app) << 'z';
+
+    FileStream file;
+    ASSERT_NE(file.OpenRegularFile(path.c_str()), nullptr);
+    EXPECT_EQ(file.GetSize(), IIOStream::kOutOfReach);
+    EXPECT_TRUE(file.IsEndOfStream()) << "a loop that reads to the end reads none of it";
+    Array<unsigned char> bytes;
+    EXPECT_FALSE(ReadAll(file, bytes));
+    EXPECT_EQ(bytes.GetCount(), 0);
+
+    // Asking for the size comes back to an offset that an int cannot hold.
+    EXPECT_EQ(file.Seek(-1, IIOStream::SEEK_FROM_END), IIOStream::kOutOfReach);
+    EXPECT_EQ(file.GetOffset(), IIOStream::kOutOfReach);
+    EXPECT_EQ(file.GetSize(), IIOStream::kOutOfReach);
+    char last = 0;
+    EXPECT_EQ(file.Read(&last, 1), 1);
+    EXPECT_EQ(last, 'z');
+    EXPECT_TRUE(file.IsEndOfStream());
+
+    EXPECT_EQ(file.Seek(INT_MAX, IIOStream::SEEK_BEGIN), INT_MAX);
+    EXPECT_EQ(file.Seek(1, IIOStream::SEEK_CURRENT), IIOStream::kOutOfReach);
 }
 
 TEST(ReplaceFile, LeavesTheEarlierFileWholeWhenTheDiskFillsUp) {
