@@ -42,22 +42,39 @@ bool Holds(const FileName& path, std::span<const unsigned char> content) {
     return ReadFile(path, bytes) && std::ranges::equal(bytes, content);
 }
 
+/// Whether `kept` is the damaged record at `path`, given its bytes when they could all be read.
+bool IsKeptAs(const FileName& kept, const FileName& path, const Array<unsigned char>* content) {
+    return content ? Holds(kept, *content) : FileStream::IsSameFile(kept, path);
+}
+
 /// The next save replaces the file, and with it whatever could not be read. Each damaged record
-/// is kept under the first free name, unless the same bytes are kept already: start-up loads twice.
+/// is kept under the first free name and said, unless it is kept already: start-up loads twice.
 void KeepDamagedFile(const FileName& path, const Array<unsigned char>* content) {
-    LogFailure("could not read all of", path);
     for (int number = 1; number <= kDamagedSaveNames; ++number) {
         const FileName kept = DamagedSavePath(number);
         if (FileStream().Exists(kept)) {
-            if (content && Holds(kept, *content)) return;
+            if (IsKeptAs(kept, path, content)) return;
             continue;
         }
-        // A copy is better than a move, after which the next load would find nothing at all.
-        if (content && ReplaceFile(kept, *content)) return;
+        LogFailure("could not read all of", path);
+        // A copy, or a second name for a file that cannot be read, is better than a move, after
+        // which the next load would find nothing at all.
+        if (content ? ReplaceFile(kept, *content) : FileStream::Link(path, kept)) return;
         if (!FileStream().Rename(path, kept)) LogFailure("could not write", kept);
         return;
     }
+    LogFailure("could not read all of", path);
     LogFailure("found no free name to keep", path);
+}
+
+/// Reads the record from `file`, which was opened at `path`.
+void ReadRecord(IIOStream& file, const FileName& path) {
+    Array<unsigned char> bytes;
+    const bool read = ReadAll(file, bytes);
+    // What came before a failure to read is kept, as in a file that ends there.
+    MemoryStream record(bytes.GetData(), bytes.GetCount(), IIOStream::ACCESS_READ);
+    const bool whole = SaveState::GetInstance()->Deserialize(record).whole;
+    if (!read || !whole) KeepDamagedFile(path, read ? &bytes : nullptr);
 }
 
 }  // namespace
@@ -74,14 +91,17 @@ bool SaveGameData() {
 
 void LoadGameData() {
     const CriticalSection::BlockLock lock(gLoadCS);
-    SaveState& state = *SaveState::GetInstance();
-    state.Initialize();
-
+    SaveState::GetInstance()->Initialize();
     const FileName path = WritablePath(kSaveName);
     if (!FileStream().Exists(path)) return;
 
-    Array<unsigned char> bytes;
-    const bool read = ReadFile(path, bytes);
-    MemoryStream record(bytes.GetData(), bytes.GetCount(), IIOStream::ACCESS_READ);
-    if (!read || !state.Deserialize(record).whole) KeepDamagedFile(path, read ? &bytes : nullptr);
+    FileStream file;
+    file.OpenRegularFile(path);  // Anything else stays closed, and so reads as damaged.
+    ReadRecord(file, path);
+}
+
+void LoadGameDataFrom(IIOStream& file) {
+    const CriticalSection::BlockLock lock(gLoadCS);
+    SaveState::GetInstance()->Initialize();
+    ReadRecord(file, WritablePath(kSaveName));
 }

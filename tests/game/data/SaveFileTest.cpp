@@ -4,12 +4,14 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <vector>
 
 #include "framework/io/MemoryStream.h"
 #include "game/data/SaveFile.h"
 #include "platform/engine/Log.h"
+#include "support/FailingStream.h"
 #include "support/Fifo.h"
 #include "support/FreshGameData.h"
 
@@ -75,6 +77,16 @@ protected:
     std::string Save() {
         EXPECT_TRUE(SaveGameData());
         return fresh.folder.Read(kSave);
+    }
+
+    /// How often the log said that a record could not be read.
+    int TimesSaid() const {
+        constexpr std::string_view kSaid = "could not read all of";
+        int times = 0;
+        for (size_t at = log.find(kSaid); at != std::string::npos; at = log.find(kSaid, at + 1)) {
+            ++times;
+        }
+        return times;
     }
 
     FreshGameData fresh{L"<Skins><S/><S/><S/></Skins>"};
@@ -213,13 +225,51 @@ TEST_F(SaveFile, IsKeptAsideWhenItCannotBeReadToItsEnd) {
         Load(file);
         LoadGameData();  // start-up loads twice
         EXPECT_EQ(state.GetUserData()->cash, cash);
-        EXPECT_NE(log, "");
+        EXPECT_EQ(TimesSaid(), 1) << log;
         EXPECT_EQ(Save().size(), 544U + 8 * 3);
 
         LoadGameData();
         EXPECT_EQ(fresh.folder.Read(KeptName(++kept)), file);
     }
     EXPECT_FALSE(fresh.folder.Has(KeptName(kept + 1)));
+}
+
+TEST_F(SaveFile, KeepsTheBlocksReadBeforeAReadErrorAndTheWholeFileAside) {
+    const size_t statsAt = FormatBlock().size() + kHeaderSize + 148;
+    int kept = 0;
+    for (const size_t failAt : {size_t{0}, statsAt + 10, size_t{500}}) {
+        SCOPED_TRACE(failAt);
+        state.SetUserData({.cash = 77});
+        state.UnlockLocation(1);
+        const std::string whole = Save();
+        log.clear();
+        for (int load = 0; load < 2; ++load) {  // as at start-up
+            FailingStream file(whole, static_cast<int>(failAt));
+            LoadGameDataFrom(file);
+        }
+        EXPECT_EQ(state.GetUserData()->cash, failAt > statsAt ? 77 : 0);
+        EXPECT_EQ(state.IsLocationUnlocked(1), failAt == 500);
+        EXPECT_TRUE(state.IsLocationUnlocked(2) && state.IsHeroUnlocked(2));
+        EXPECT_EQ(TimesSaid(), 1) << log;
+        EXPECT_EQ(fresh.folder.Read(KeptName(++kept)), whole);
+        EXPECT_EQ(fresh.folder.Read(kSave), whole) << "until the next save";
+    }
+    EXPECT_FALSE(fresh.folder.Has(KeptName(kept + 1)));
+}
+
+TEST_F(SaveFile, KeepsARecordTooLargeToReadAsideWholeWithoutReadingIt) {
+    constexpr uintmax_t kSize = uintmax_t{3} << 30;
+    const std::string path = fresh.folder.Write(kSave, FormatBlock() + UserBlock(258, {.cash = 7}));
+    std::filesystem::resize_file(path, kSize);
+    LoadGameData();
+    LoadGameData();  // start-up loads twice
+    EXPECT_EQ(state.GetUserData()->cash, 0);
+    EXPECT_EQ(TimesSaid(), 1) << log;
+    EXPECT_EQ(std::filesystem::file_size(fresh.folder.PathOf(kKept)), kSize);
+
+    EXPECT_EQ(Save().size(), 544U + 8 * 3);
+    EXPECT_EQ(std::filesystem::file_size(fresh.folder.PathOf(kKept)), kSize);
+    EXPECT_FALSE(fresh.folder.Has(KeptName(2)));
 }
 
 /// The blocks of a record, each with its header, in the order they stand.
