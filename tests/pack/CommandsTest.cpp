@@ -102,4 +102,30 @@ TEST_F(PackTool, ExtractsNothingWhenANameWouldLeaveTheFolder) {
     }
 }
 
+TEST_F(PackTool, ExtractsNothingWhenAFileWouldStandWhereAFolderIsNeeded) {
+    const struct {
+        std::vector<std::string> names;
+        std::string inFolder;
+    } cases[] = {
+        {{"ok.txt", "ok.txt/inner"}, ""}, {{"a/b/inner", "a/b"}, ""}, {{"a/./b", "a/b/c"}, ""},
+        {{"ok.txt"}, "ok.txt/"},          {{"a/b/inner"}, "a"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.names.front() + " " + c.inFolder);
+        std::filesystem::remove_all(m_out);
+        std::filesystem::create_directory(m_out);
+        if (c.inFolder.ends_with('/')) {
+            std::filesystem::create_directory(m_out + "/" + c.inFolder);
+        } else if (!c.inFolder.empty()) {
+            m_dir.Write("out/" + c.inFolder, "there before");
+        }
+        pack::PackWriter writer;
+        writer.Add("harmless", "content");
+        for (const std::string& name : c.names) writer.Add(name, "content");
+        m_dir.Write("media.pack", writer.Build(QLX::DerivePackKey()));
+        EXPECT_FALSE(Succeeds({"extract", m_pack, m_out}));
+        EXPECT_FALSE(m_dir.Has("out/harmless"));
+    }
+}
+
 }  // namespace

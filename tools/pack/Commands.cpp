@@ -6,6 +6,7 @@
 #include <fstream>
 #include <map>
 #include <ostream>
+#include <set>
 #include <stdexcept>
 
 #include "framework/core/Format.h"
@@ -106,7 +107,31 @@ bool StaysInside(const fs::path& folder, const fs::path& name) {
     return true;
 }
 
-/// Writes nothing unless every entry is sound and safely named.
+/// Fails unless each entry's file can stand where it goes: not where another entry, or what the
+/// folder holds already, needs a folder, nor in the place of a folder.
+void CheckPlaces(const fs::path& folder, const std::vector<std::string>& names) {
+    std::set<fs::path> files;
+    std::set<fs::path> folders;
+    for (const std::string& name : names) {
+        const fs::path file = fs::path(name).lexically_normal();
+        if (!file.has_filename()) Fail(name, "does not name a file inside the folder");
+        files.insert(file);
+        for (fs::path up = file.parent_path(); !up.empty(); up = up.parent_path()) {
+            folders.insert(up);
+        }
+    }
+    for (const fs::path& file : files) {
+        if (folders.contains(file))
+            Fail(file, "is a file of the pack and a folder of another file");
+        if (fs::is_directory(folder / file)) Fail(folder / file, "is a folder already");
+    }
+    for (const fs::path& inner : folders) {
+        const fs::path path = folder / inner;
+        if (fs::exists(path) && !fs::is_directory(path)) Fail(path, "is in the way of a folder");
+    }
+}
+
+/// Writes nothing unless every entry is sound, safely named and has a place of its own.
 void Extract(const fs::path& packPath, const fs::path& folder, Key key) {
     Reader reader(packPath, key);
     const std::vector<std::string> names = reader.Names();
@@ -114,6 +139,7 @@ void Extract(const fs::path& packPath, const fs::path& folder, Key key) {
         if (!StaysInside(folder, name)) Fail(name, "does not name a file inside the folder");
         reader.Read(name);
     }
+    CheckPlaces(folder, names);
     fs::create_directories(folder);
     for (const std::string& name : names) {
         const fs::path path = folder / name;
