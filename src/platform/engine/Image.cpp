@@ -1,8 +1,10 @@
 #include "platform/engine/Image.h"
 
 #include <SDL_image.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 
 namespace engine {
@@ -12,6 +14,26 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 SurfacePtr Own(SDL_Surface* surface) {
     return {surface, SDL_FreeSurface};
+}
+
+/// Writes the picture and closes `stream`. False unless all of it reached the file.
+bool WritePng(SDL_Surface& surface, std::FILE* stream) {
+    SDL_RWops* file = SDL_RWFromFP(stream, /*autoclose=*/SDL_TRUE);
+    if (!file) {
+        std::fclose(stream);
+        return false;
+    }
+    const bool encoded = IMG_SavePNG_RW(&surface, file, /*freedst=*/0) == 0;
+    // What is still buffered is written as the file closes, so a full disk may show only then.
+    const bool closed = SDL_RWclose(file) == 0;
+    return encoded && closed;
+}
+
+/// Whether `path` still names the file that `status` describes.
+bool StillNames(const std::string& path, const struct stat& status) {
+    struct stat standing {};
+    return lstat(path.c_str(), &standing) == 0 && standing.st_dev == status.st_dev &&
+           standing.st_ino == status.st_ino;
 }
 
 }  // namespace
@@ -56,12 +78,14 @@ bool SavePng(const Image& image, const std::string& path) {
     const SurfacePtr surface = Own(SDL_CreateRGBSurfaceWithFormatFrom(
         const_cast<uint8_t*>(image.pixels.data()), image.size.width, image.size.height,
         8 * Image::kBytesPerPixel, static_cast<int>(image.Pitch()), SDL_PIXELFORMAT_RGBA32));
-    SDL_RWops* file = surface ? SDL_RWFromFile(path.c_str(), "wb") : nullptr;
-    if (!file) return false;
-    const bool encoded = IMG_SavePNG_RW(surface.get(), file, /*freedst=*/0) == 0;
-    // What is still buffered is written as the file closes, so a full disk may show only then.
-    const bool closed = SDL_RWclose(file) == 0;
-    return encoded && closed;
+    std::FILE* stream = surface ? std::fopen(path.c_str(), "wb") : nullptr;
+    if (!stream) return false;
+    // Only a file is the picture's own to remove, not a device such as /dev/full.
+    struct stat opened {};
+    const bool isFile = fstat(fileno(stream), &opened) == 0 && S_ISREG(opened.st_mode);
+    if (WritePng(*surface, stream)) return true;
+    if (isFile && StillNames(path, opened)) std::remove(path.c_str());  // A piece is of no use.
+    return false;
 }
 
 }  // namespace engine

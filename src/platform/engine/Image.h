@@ -37,7 +37,7 @@ bool DecodePixels(std::span<const uint8_t> encoded,
 /// The same, as a copy.
 std::optional<Image> DecodeImage(std::span<const uint8_t> encoded);
 
-/// False unless the whole file is written.
+/// False unless the whole file is written; a regular file that is not is removed.
 bool SavePng(const Image& image, const std::string& path);
 
 }  // namespace engine

@@ -1,5 +1,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
 
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
@@ -115,6 +119,29 @@ TEST_F(Offscreen, DrawsAFrameThatCanBeReadAndSaved) {
     engine->StepFrame(0);
     EXPECT_EQ(PixelOf(engine->GetView().ReadFrame(), 19, 19), kBlack);
     EXPECT_EQ(engine->Statistics().draws, 0);
+}
+
+TEST_F(Offscreen, LeavesNoPieceOfAFrameThatCouldNotBeSavedWhole) {
+    engine->StepFrame(0);
+    const TempDir directory;
+    const std::string path = directory.PathOf("frame.png");
+    ASSERT_TRUE(engine->GetView().SaveFrame(path));
+    const rlim_t whole = std::filesystem::file_size(path);
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{whole - 1, usual.rlim_max};
+    const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    const bool saved = engine->GetView().SaveFrame(path);
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, usualHandler);
+    EXPECT_FALSE(saved);
+    EXPECT_FALSE(directory.Has("frame.png"));
+
+    // A device is not the frame's to remove.
+    EXPECT_FALSE(engine->GetView().SaveFrame("/dev/full"));
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
 }
 
 TEST_F(Offscreen, RunsAnApplicationThroughItsLife) {
