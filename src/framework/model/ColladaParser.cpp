@@ -449,8 +449,8 @@ void ColladaParser::ReadInstance(const XMLNode& element) {
     for (const XMLNode* child : Children(element)) {
         if (child->GetName() != L"instance_geometry") {
             ApplyPlacement(*child, placement);
-        } else if (Model* named = FindModel(child->GetParamValue(L"url"))) {
-            model = named;
+        } else {
+            model = FindModel(child->GetParamValue(L"url"));  // Null when it names no mesh.
         }
     }
     if (!model) return;

@@ -110,6 +110,41 @@ TEST(ColladaParser, ScenePlacesTheMesh) {
     EXPECT_TRUE(IsNear(merged.GetPos(1), {1, 0, 3}));
 }
 
+TEST(ColladaParser, AnInstanceOfNoMeshPlacesNone) {
+    const Xml geometry = Geometry(Triangles(L"", L"0 1 2"));
+    const Xml named = L"<instance_geometry url='#g'/>";
+    const Xml unknown = L"<instance_geometry url='#nothing'/>";
+    const struct {
+        Xml instances;
+        bool placed;
+    } cases[] = {
+        {named, true}, {unknown, false}, {named + unknown, false}, {unknown + named, true}};
+    for (const auto& c : cases) {
+        const auto models = Parse<Array<Model>>(
+            geometry +
+            Scene(L"<node name='Placed'><translate>1 2 3</translate>" + c.instances + L"</node>"));
+        ASSERT_EQ(models.GetCount(), 1);
+        EXPECT_EQ(models[0].GetName() == L"Placed", c.placed) << c.instances;
+        EXPECT_EQ(models[0].GetTransform() == Transform(), !c.placed) << c.instances;
+    }
+}
+
+TEST(ColladaParser, ANegativeIndexDropsTheFaceOnlyForAPosition) {
+    EXPECT_EQ(Parse(Geometry(Triangles(L"", L"0 1 -1"))).GetFaceCount(), 0);
+
+    const Xml inputs = Input(L"NORMAL", L"n", 1) + Input(L"TEXCOORD", L"t", 2);
+    const Model model = Parse(Geometry(Triangles(inputs, L"0 -1 0 1 0 -1 2 0 0")));
+    ASSERT_EQ(model.GetFaceCount(), 1);
+    const auto corners = Corners(model, 0);
+    EXPECT_EQ(corners[2].normal, kNoIndex);
+    EXPECT_NE(corners[2].uv, kNoIndex);
+    EXPECT_NE(corners[1].normal, kNoIndex);
+    EXPECT_EQ(corners[1].uv, kNoIndex);
+    EXPECT_NE(corners[0].normal, kNoIndex);
+    EXPECT_NE(corners[0].uv, kNoIndex);
+    EXPECT_EQ(model.GetPos(corners[2].position), (Vec3{0, 0, 0}));
+}
+
 TEST(ColladaParser, ReadsSkinAndArmature) {
     const Xml armature =
         L"<node name='Armature'><node id='hip' type='JOINT'>"
