@@ -11,6 +11,7 @@
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
 #include "services/ads/AdController.h"
+#include "support/Child.h"
 #include "support/Fifo.h"
 #include "support/TempDir.h"
 
@@ -29,6 +30,14 @@ protected:
         Restart();
     }
     ~DesktopServicesTest() override { engine::SetLogSink({}); }
+
+    /// The scores on the board, the best first.
+    std::vector<int> Scores() const {
+        std::vector<int> scores;
+        for (const auto& entry : m_services->leaderboard.GetEntries())
+            scores.push_back(entry.score);
+        return scores;
+    }
 
     /// The lines of the log that name `file`.
     size_t Mentions(const std::string& file) const {
@@ -108,9 +117,82 @@ TEST_F(DesktopServicesTest, KeepsTheBestScoresOverARestart) {
         kit::Leaderboards().SubmitScore("board", score);
     }
     Restart();
-    std::vector<int> scores;
-    for (const auto& entry : m_services->leaderboard.GetEntries()) scores.push_back(entry.score);
-    EXPECT_EQ(scores, (std::vector{90, 70, 60, 50, 40, 30, 20, 10}));
+    EXPECT_EQ(Scores(), (std::vector{90, 70, 60, 50, 40, 30, 20, 10}));
+}
+
+TEST_F(DesktopServicesTest, KeepsTheLinesThatParseAndTheFileAsItWasBeforeWritingIt) {
+    const std::string good = "9000 1767000000\n8000 1767000100\n";
+    for (const char* bad :
+         {"9x9 1767000000", "99999999999 1767000000", "9000 1767000000 more", "-", "\x01\x02"}) {
+        fs::remove_all(m_data.PathOf("scores.txt.bad"));
+        const std::string damaged = bad + std::string("\n") + good;
+        m_data.Write("scores.txt", damaged);
+        m_log.clear();
+        Restart();
+        EXPECT_EQ(Scores(), (std::vector{9000, 8000})) << bad;
+        EXPECT_EQ(m_data.Read("scores.txt.bad"), damaged) << bad;
+
+        kit::Leaderboards().SubmitScore("board", 4321);
+        EXPECT_EQ(m_data.Read("scores.txt").substr(0, good.size()), good) << bad;
+        Restart();
+        EXPECT_EQ(Scores(), (std::vector{9000, 8000, 4321})) << bad;
+        EXPECT_EQ(m_data.Read("scores.txt.bad"), damaged) << bad;
+        EXPECT_EQ(Mentions("scores.txt"), 1u) << bad << ": " << testing::PrintToString(m_log);
+        EXPECT_EQ(Mentions("scores.txt.bad"), 1u) << bad;
+    }
+
+    // Blank lines are no damage, and an earlier copy is not written over.
+    m_data.Write("scores.txt", "\n 70 1767000000 \r\n\n");
+    m_log.clear();
+    Restart();
+    EXPECT_EQ(Scores(), std::vector{70});
+    m_data.Write("scores.txt", "70 1767000000\nx\n");
+    Restart();
+    EXPECT_EQ(m_data.Read("scores.txt.bad.2"), "70 1767000000\nx\n");
+    EXPECT_EQ(Mentions("scores.txt"), 1u) << testing::PrintToString(m_log);
+}
+
+TEST_F(DesktopServicesTest, LeavesScoresThatCannotBeReadAsTheyAreAndSaysWhy) {
+    const std::string scores = m_data.PathOf("scores.txt");
+    const std::string text = "9000 1767000000\n8000 1767000100\n";
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        const char* why;
+    } cases[] = {
+        {"a FIFO", [&] { MakeFifo(scores); }, "it is not a regular file"},
+        {"a folder", [&] { fs::create_directory(scores); }, "it is not a regular file"},
+        {"a file the player may not read",
+         [&] {
+             m_data.Write("scores.txt", text);
+             fs::permissions(scores, fs::perms::none);
+         },
+         "Permission denied"},
+    };
+    // The child, which is not root, writes here.
+    fs::permissions(m_data.Path(), fs::perms::all);
+    for (const auto& c : cases) {
+        c.make();
+        const fs::file_type type = fs::symlink_status(scores).type();
+        const int status = RunInChild([&] {
+            m_log.clear();
+            if (!GiveUpRoot()) return false;
+            Restart();
+            for (const int score : {70, 80, 70}) kit::Leaderboards().SubmitScore("board", score);
+            const bool said =
+                Mentions("scores.txt") == 1 && m_log.back().find(c.why) != std::string::npos;
+            if (!said) std::fprintf(stderr, "%s\n", testing::PrintToString(m_log).c_str());
+            return said && Scores() == std::vector{80, 70};
+        });
+        EXPECT_EQ(status, 0) << c.what;
+        EXPECT_EQ(fs::symlink_status(scores).type(), type) << c.what;
+        if (type == fs::file_type::regular) {
+            fs::permissions(scores, fs::perms::owner_read);
+            EXPECT_EQ(m_data.Read("scores.txt"), text) << c.what;
+        }
+        EXPECT_FALSE(m_data.Has("scores.txt.bad")) << c.what;
+        fs::remove_all(scores);
+    }
 }
 
 TEST_F(DesktopServicesTest, TheAnalyticsLogStaysBoundedAndKeepsTheNewest) {

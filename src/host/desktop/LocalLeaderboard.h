@@ -11,7 +11,9 @@
 class Card;
 
 /// The game's one leaderboard, kept in a local file: the best scores, each with the day on which
-/// it was first reached. Signing in always succeeds.
+/// it was first reached. Signing in always succeeds. Lines of the file that do not parse are passed
+/// over, and the file as it was is kept aside before a score replaces it. A file that is there but
+/// cannot be read is left as it is: the scores of the session show, but are not written.
 class LocalLeaderboard : public kit::LeaderboardPlugin {
 public:
     using Observer = std::function<void(int32_t score)>;
@@ -38,6 +40,11 @@ public:
     void SubmitScore(const std::string& board, int32_t score) override;
 
 private:
+    void Load();
+    /// Adds the entries of the lines that parse, and returns how many others there were.
+    int AddLines(const std::string& text);
+    /// Says why, once, and writes no more.
+    void LeaveAsItIs(const std::string& why);
     void Add(const Entry& entry);
     bool Save() const;
 
@@ -46,4 +53,5 @@ private:
     std::vector<Entry> m_entries;
     Observer m_observer;
     bool m_signedIn = false;
+    bool m_leftAsItIs = false;
 };

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+/// Runs `work` in a child process, and returns the child's wait status: 0 when `work` returned
+/// true. What the child changes in memory stays in the child.
+int RunInChild(auto work) {
+    const pid_t child = fork();
+    if (child == 0) _exit(work() ? EXIT_SUCCESS : EXIT_FAILURE);
+    int status = -1;
+    if (child > 0) waitpid(child, &status, 0);
+    return status;
+}
+
+/// Permissions mean nothing to root, who therefore becomes nobody; for a child's use.
+inline bool GiveUpRoot() {
+    constexpr uid_t kNobody = 65534;
+    return geteuid() != 0 || (setgid(kNobody) == 0 && setuid(kNobody) == 0);
+}
