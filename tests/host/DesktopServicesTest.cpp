@@ -206,38 +206,60 @@ TEST_F(DesktopServicesTest, TheAnalyticsLogStaysBoundedAndKeepsTheNewest) {
     }
 }
 
-TEST_F(DesktopServicesTest, PassesOverWhatIsNotAFileAtItsNamesAndSaysSoOnce) {
+TEST_F(DesktopServicesTest, TheAnalyticsLogAppendsOnlyToAFileOfItsOwnAndSaysSoOnce) {
     const TempDir outside;
-    const std::string target = outside.Write("file", "untouched");
+    const std::string target = outside.Write("file", "untouched\n");
+    const std::string log = m_data.PathOf("analytics.log");
     const struct {
-        const char *file, *what;
-        std::function<void(const std::string& path)> make;
+        const char* what;
+        std::function<void()> make;
+        bool replaced;
     } cases[] = {
-        {"scores.txt", "a FIFO", MakeFifo},
-        {"scores.txt", "a folder", [](auto& path) { fs::create_directory(path); }},
-        {"analytics.log", "a FIFO", MakeFifo},
-        {"analytics.log", "a folder", [](auto& path) { fs::create_directory(path); }},
-        {"analytics.log", "a link", [&](auto& path) { fs::create_symlink(target, path); }},
+        {"a FIFO", [&] { MakeFifo(log); }, true},
+        {"a link", [&] { fs::create_symlink(target, log); }, true},
+        {"a hard link", [&] { fs::create_hard_link(target, log); }, true},
+        {"a folder", [&] { fs::create_directory(log); }, false},
     };
     for (const auto& c : cases) {
-        const std::string path = m_data.PathOf(c.file);
-        fs::remove_all(path);
-        c.make(path);
+        c.make();
         m_log.clear();
-        EXPECT_TRUE(FinishesWithoutAPeer(path,
-                                         [this] {
-                                             Restart();
-                                             for (int i = 0; i < 2; ++i)
-                                                 kit::Analytics().LogEvent("Event", {}, false);
-                                         }))
-            << c.file << " is " << c.what;
-        EXPECT_TRUE(m_services->leaderboard.GetEntries().empty());
-        EXPECT_EQ(Mentions(c.file), 1u)
-            << c.file << " is " << c.what << ": " << testing::PrintToString(m_log);
-        EXPECT_NE(fs::symlink_status(path).type(), fs::file_type::regular) << "it still stands";
-        fs::remove_all(path);
+        EXPECT_TRUE(FinishesWithoutAPeer(log, [this] {
+            Restart();
+            for (int i = 0; i < 2; ++i) kit::Analytics().LogEvent("Event", {}, false);
+        })) << c.what;
+        EXPECT_EQ(Mentions(log), 1u) << c.what << ": " << testing::PrintToString(m_log);
+        if (c.replaced) {
+            // Reading a FIFO would wait for a writer.
+            const bool own =
+                fs::is_regular_file(fs::symlink_status(log)) && fs::hard_link_count(log) == 1;
+            EXPECT_TRUE(own) << c.what;
+            if (own) {
+                EXPECT_EQ(std::ranges::count(m_data.Read("analytics.log"), '\n'), 2) << c.what;
+            }
+        } else {
+            EXPECT_TRUE(fs::is_directory(log)) << "it still stands";
+        }
+        fs::remove_all(log);
     }
-    EXPECT_EQ(outside.Read("file"), "untouched");
+    EXPECT_EQ(outside.Read("file"), "untouched\n");
+}
+
+TEST_F(DesktopServicesTest, SaysOnceThatTheAnalyticsLogCannotBeOpened) {
+    const std::string log = m_data.Write("analytics.log", "earlier\n");
+    fs::permissions(log, fs::perms::none);
+    fs::permissions(m_data.Path(), fs::perms::all);
+    const int status = RunInChild([&] {
+        m_log.clear();
+        if (!GiveUpRoot()) return false;
+        for (int i = 0; i < 2; ++i) kit::Analytics().LogEvent("Event", {}, false);
+        const bool said =
+            Mentions(log) == 1 && m_log.back().find("Permission denied") != std::string::npos;
+        if (!said) std::fprintf(stderr, "%s\n", testing::PrintToString(m_log).c_str());
+        return said;
+    });
+    EXPECT_EQ(status, 0);
+    fs::permissions(log, fs::perms::owner_read);
+    EXPECT_EQ(m_data.Read("analytics.log"), "earlier\n");
 }
 
 TEST_F(DesktopServicesTest, SaysWhenTheScoresCannotBeWritten) {

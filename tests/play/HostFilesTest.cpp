@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -12,6 +13,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
+/// The scores are left as they stand, while the log starts afresh in a file of its own.
 TEST(Desktop, StartsWithAFifoAtTheScoresAndAgainAtTheAnalyticsLog) {
     Game model;
     model.WaitForScreen("menu");
@@ -19,7 +21,8 @@ TEST(Desktop, StartsWithAFifoAtTheScoresAndAgainAtTheAnalyticsLog) {
     const std::string menu = model.Shot();
 
     Desktop desktop;
-    for (const char* file : {"scores.txt", "analytics.log"}) {
+    for (const auto& [file, after] : {std::pair{"scores.txt", fs::file_type::fifo},
+                                      {"analytics.log", fs::file_type::regular}}) {
         const TempDir home;
         const std::string fifo = home.PathOf("vertigan/") + file;
         fs::create_directories(home.PathOf("vertigan"));
@@ -27,7 +30,7 @@ TEST(Desktop, StartsWithAFifoAtTheScoresAndAgainAtTheAnalyticsLog) {
         desktop.Start({"XDG_DATA_HOME=" + home.Path()});
         EXPECT_TRUE(desktop.WaitToLookLike(menu)) << file;
         EXPECT_EQ(desktop.Terminate(), 0) << file;
-        EXPECT_EQ(fs::status(fifo).type(), fs::file_type::fifo) << file;
+        EXPECT_EQ(fs::symlink_status(fifo).type(), after) << file;
         EXPECT_NE(home.Read("vertigan/vertigan.save"), "") << file;
     }
 }
@@ -62,6 +65,28 @@ TEST(Drive, WritesNoDraftThroughALinkAtItsName) {
             << file;
     }
     EXPECT_EQ(game.Data().Read("vertigan.save.bad"), "damaged");
+}
+
+TEST(Drive, KeepsDamagedScoresAsideAndLogsIntoAFileOfItsOwn) {
+    Game game(PrepareSave([](SaveState&) {}));
+    const TempDir outside;
+    const std::string target = outside.Write("file", "untouched\n");
+    const std::string good = "9000 1767000000\n8000 1767000100\n";
+    game.Data().Write("scores.txt", "9x9 1767000000\n" + good);
+    const std::string log = game.Data().PathOf("analytics.log");
+    fs::remove(log);
+    fs::create_hard_link(target, log);
+    game.Restart();
+    game.PlayRound(1);
+    game.Frames(60);
+
+    EXPECT_EQ(game.Data().Read("scores.txt.bad"), "9x9 1767000000\n" + good);
+    const std::string scores = game.Data().Read("scores.txt");
+    EXPECT_EQ(scores.substr(0, good.size()), good);
+    EXPECT_EQ(std::ranges::count(scores, '\n'), 3) << scores;
+    EXPECT_EQ(outside.Read("file"), "untouched\n");
+    EXPECT_EQ(fs::hard_link_count(log), 1u);
+    EXPECT_NE(game.Data().Read("analytics.log"), "");
 }
 
 }  // namespace

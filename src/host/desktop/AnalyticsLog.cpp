@@ -6,6 +6,7 @@
 
 #include <iomanip>
 #include <sstream>
+#include <system_error>
 
 #include "framework/core/QLXPlatform.h"
 #include "framework/io/FileStream.h"
@@ -15,12 +16,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/// Something other than a file stands at the name: a link, which the log does not follow, a
-/// folder, a FIFO or a device.
-bool StandsInTheWay(const fs::path& file) {
-    std::error_code error;
-    const fs::file_status status = fs::symlink_status(file, error);
-    return !error && fs::exists(status) && !fs::is_regular_file(status);
+constexpr const char* kTag = "analytics";
+
+/// Only a regular file that no other name leads to is the log's own, to append to.
+bool IsOwnFile(const struct stat& status) {
+    return S_ISREG(status.st_mode) && status.st_nlink == 1;
+}
+
+/// What stands at a name in place of a log of its own.
+std::string Describe(const struct stat& status) {
+    if (S_ISLNK(status.st_mode)) return "a link";
+    if (S_ISDIR(status.st_mode)) return "a folder";
+    if (!S_ISREG(status.st_mode)) return "not a regular file";
+    return "a file with " + std::to_string(status.st_nlink) + " links";
 }
 
 }  // namespace
@@ -67,14 +75,36 @@ AnalyticsLog::File AnalyticsLog::OpenWithRoomFor(uintmax_t bytes) {
 }
 
 AnalyticsLog::File AnalyticsLog::Open(uintmax_t& size) {
-    const int descriptor =
-        QLX::OpenRegularDescriptor(m_file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW);
-    if (descriptor < 0) {
-        if (StandsInTheWay(m_file)) PassOver(m_file.string() + " is not a regular file");
+    if (File log = OpenOwnFile(size)) return log;
+    const std::error_code openError(errno, std::generic_category());
+    struct stat status {};
+    if (lstat(m_file.c_str(), &status) != 0) {
+        if (File log = StartAfresh(size)) return log;
+        PassOver("cannot make " + m_file.string());
         return nullptr;
     }
+    if (IsOwnFile(status)) {
+        PassOver("cannot open " + m_file.string() + " (" + openError.message() + ")");
+        return nullptr;
+    }
+    // Written through, another name would get the events; and a FIFO or a device may never end.
+    const std::string what = m_file.string() + " is " + Describe(status);
+    if (File log = StartAfresh(size)) {
+        engine::Log(engine::LogLevel::Warning, kTag, "%s: a new log is started in its place",
+                    what.c_str());
+        return log;
+    }
+    PassOver(what + " and cannot be replaced");
+    return nullptr;
+}
+
+AnalyticsLog::File AnalyticsLog::OpenOwnFile(uintmax_t& size) const {
+    const int descriptor =
+        QLX::OpenRegularDescriptor(m_file.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW);
+    if (descriptor < 0) return nullptr;
     struct stat status {};
-    File log(fstat(descriptor, &status) == 0 ? fdopen(descriptor, "a") : nullptr);
+    File log(fstat(descriptor, &status) == 0 && IsOwnFile(status) ? fdopen(descriptor, "a")
+                                                                  : nullptr);
     if (!log) {
         close(descriptor);
         return nullptr;
@@ -83,8 +113,12 @@ AnalyticsLog::File AnalyticsLog::Open(uintmax_t& size) {
     return log;
 }
 
+AnalyticsLog::File AnalyticsLog::StartAfresh(uintmax_t& size) const {
+    QLX::FileStream file;
+    return file.CreateAfresh(m_file.c_str()) && file.Close(&file) ? OpenOwnFile(size) : nullptr;
+}
+
 void AnalyticsLog::PassOver(const std::string& reason) {
     m_passedOver = true;
-    engine::Log(engine::LogLevel::Warning, "analytics", "%s: the events are not logged",
-                reason.c_str());
+    engine::Log(engine::LogLevel::Warning, kTag, "%s: the events are not logged", reason.c_str());
 }

@@ -10,8 +10,9 @@
 #include "platform/kit/Analytics.h"
 
 /// Writes the analytics events to a local file, a line each. A full file replaces the one before
-/// it, FILE.old, so the two together stay bounded. Anything but a regular file at the name, a link
-/// included, is passed over for the rest of the run.
+/// it, FILE.old, so the two together stay bounded. The log appends only to a file of its own: a
+/// link, a file with other links or anything else at the name is replaced by a new log. A log that
+/// can be neither opened nor replaced is passed over for the rest of the run.
 class AnalyticsLog : public kit::AnalyticsPlugin {
 public:
     using Observer = std::function<void(const std::string& name, const kit::EventParams&)>;
@@ -39,6 +40,11 @@ private:
     File OpenWithRoomFor(uintmax_t bytes);
     /// Null when the log cannot be written; `size` is what it holds already.
     File Open(uintmax_t& size);
+    /// Null unless a regular file of the log's own stands at the name, a file no other name leads
+    /// to.
+    File OpenOwnFile(uintmax_t& size) const;
+    /// Puts a new, empty file in place of whatever stands at the name, then opens it.
+    File StartAfresh(uintmax_t& size) const;
     /// Says why the log is not written, and writes no more.
     void PassOver(const std::string& reason);
 
