@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -21,6 +26,23 @@ using AdService::AdType;
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr rlim_t kMemoryToSpare = rlim_t{256} << 20;
+
+/// Lets the process map only `bytes` more than it has mapped already, so that more fails.
+bool LimitMemory(rlim_t bytes) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    // The sanitizers map terabytes for their shadow.
+    (void)bytes;
+    return true;
+#else
+    rlim_t pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    const rlim_t limit = pages * sysconf(_SC_PAGESIZE) + bytes;
+    const rlimit memory{.rlim_cur = limit, .rlim_max = limit};
+    return pages > 0 && setrlimit(RLIMIT_AS, &memory) == 0;
+#endif
+}
 
 class DesktopServicesTest : public testing::Test, protected Outside {
 protected:
@@ -193,6 +215,27 @@ TEST_F(DesktopServicesTest, LeavesScoresThatCannotBeReadAsTheyAreAndSaysWhy) {
         EXPECT_FALSE(m_data.Has("scores.txt.bad")) << c.what;
         fs::remove_all(scores);
     }
+}
+
+TEST_F(DesktopServicesTest, LeavesScoresTooLargeToReadAsTheyAre) {
+    // Sparse, so it takes no room on the disk.
+    const std::string scores = m_data.Write("scores.txt", "9000 1767000000\n");
+    constexpr uintmax_t kSize = uintmax_t{std::numeric_limits<int>::max()} + 1;
+    fs::resize_file(scores, kSize);
+    const int status = RunInChild([&] {
+        m_log.clear();
+        // A file that cannot be read whole is not worth the memory of a part of it.
+        if (!LimitMemory(kMemoryToSpare)) return false;
+        Restart();
+        kit::Leaderboards().SubmitScore("board", 70);
+        const bool said = Mentions("scores.txt") == 1 &&
+                          m_log.back().find("too large to read") != std::string::npos;
+        if (!said) std::fprintf(stderr, "%s\n", testing::PrintToString(m_log).c_str());
+        return said && Scores() == std::vector{70};
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(fs::file_size(scores), kSize);
+    EXPECT_FALSE(m_data.Has("scores.txt.bad"));
 }
 
 TEST_F(DesktopServicesTest, TheAnalyticsLogStaysBoundedAndKeepsTheNewest) {
