@@ -13,8 +13,8 @@
 #include <system_error>
 
 #include "framework/core/QLXPlatform.h"
+#include "framework/io/DamagedFile.h"
 #include "framework/io/FileStream.h"
-#include "game/data/DamagedFile.h"
 #include "host/desktop/Card.h"
 #include "platform/engine/Log.h"
 
@@ -102,8 +102,8 @@ void LocalLeaderboard::Load() {
     if (passedOver == 0) return;
 
     // The next score replaces the file, and with it the lines that were passed over.
-    const std::optional<QLX::FileName> kept = KeepDamagedFile(kTag, m_file.c_str(), &bytes);
-    if (!kept) {
+    const QLX::KeptAside kept = QLX::KeepDamagedFile(m_file.c_str(), &bytes);
+    if (kept.result != QLX::Keeping::Kept && kept.result != QLX::Keeping::KeptBefore) {
         LeaveAsItIs(std::to_string(passedOver) +
                     " of its lines do not parse, and it cannot be kept aside");
         return;
@@ -111,7 +111,7 @@ void LocalLeaderboard::Load() {
     engine::Log(
         engine::LogLevel::Warning, kTag,
         "passing over %d of the lines of %s, which do not parse: the file as it was is kept as %s",
-        passedOver, m_file.c_str(), kept->GetFullPath().GetString());
+        passedOver, m_file.c_str(), kept.name.GetFullPath().GetString());
 }
 
 int LocalLeaderboard::AddLines(const std::string& text) {
