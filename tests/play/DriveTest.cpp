@@ -84,14 +84,21 @@ TEST(Drive, RefusesToStartWithOneLine) {
     const TempDir packOnly;
     const auto build = std::filesystem::path(VERTIGAN_DRIVE).parent_path().parent_path();
     std::filesystem::create_symlink(build / "assets/media.pack", packOnly.Path() + "/media.pack");
+    const std::string usage = "; usage: vertigan-drive [--size 576x1024] [--fps 60]";
     const struct {
         std::string arguments, complaint;
-    } cases[] = {{"--size 576", "--size"},
-                 {"--fps 0", "--fps"},
-                 {"--seed", "--seed"},
-                 {"--assets " + empty.Path(), "media.pack"},
-                 {"--assets " + packOnly.Path(), "default.vert is missing"},
-                 {"--data /dev/null/data", "data folder"}};
+    } cases[] = {
+        {"--size 576", "cannot use --size 576: it takes WIDTHxHEIGHT, each from 16 to 8192"},
+        {"--size 0x0", "cannot use --size 0x0: it takes WIDTHxHEIGHT, each from 16 to 8192"},
+        {"--size 99999x2", "cannot use --size 99999x2: it takes WIDTHxHEIGHT, each from 16"},
+        {"--fps 0", "cannot use --fps 0: it takes a number from 1 to 10000" + usage},
+        {"--seed 1e3", "cannot use --seed 1e3: it takes a whole number from 0 to 4294967295"},
+        {"--seed", "cannot use --seed without a value: it takes a whole number from 0 to"},
+        {"--data ''", "cannot use --data : it takes a folder" + usage},
+        {"--seed 1 --colour red", "cannot use --colour: there is no such option" + usage},
+        {"--assets " + empty.Path(), "media.pack"},
+        {"--assets " + packOnly.Path(), "default.vert is missing"},
+        {"--data /dev/null/data", "data folder"}};
     for (const auto& c : cases) {
         Process drive({"sh", "-c", "exec \"$0\" " + c.arguments + " 2>&1", VERTIGAN_DRIVE});
         const std::string line = drive.ReadLine().value_or("");
