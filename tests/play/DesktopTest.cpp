@@ -1,10 +1,32 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <utility>
+
 #include "play/DamagedPack.h"
 #include "play/Desktop.h"
 #include "play/Game.h"
 
 namespace {
+
+/// The game with these arguments and NAME=VALUE settings, its standard error in its output.
+std::vector<std::string> WithoutADisplay(const std::string& arguments,
+                                         const std::vector<std::string>& environment) {
+    std::vector<std::string> command{"env",
+                                     "-u",
+                                     "DISPLAY",
+                                     "-u",
+                                     "WAYLAND_DISPLAY",
+                                     "-u",
+                                     "SDL_VIDEODRIVER",
+                                     "-u",
+                                     "XDG_RUNTIME_DIR"};
+    command.insert(command.end(), environment.begin(), environment.end());
+    command.insert(command.end(),
+                   {"timeout", "20", "sh", "-c", "exec \"$0\" " + arguments + " 2>&1", VERTIGAN});
+    return command;
+}
 
 TEST(Desktop, ClicksLeadIntoARoundInALetterboxedWindowAndTheRecordIsSaved) {
     // The scripted host tells what the window has to show, and where to click.
@@ -34,12 +56,38 @@ TEST(Desktop, ClicksLeadIntoARoundInALetterboxedWindowAndTheRecordIsSaved) {
 }
 
 TEST(Desktop, WithoutADisplayItSaysSoInOneLine) {
-    Process game({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", "-u",
-                  "XDG_RUNTIME_DIR", "timeout", "20", "sh", "-c", "exec \"$0\" 2>&1", VERTIGAN});
+    Process game(WithoutADisplay("", {}));
     const std::string line = game.ReadLine().value_or("");
     EXPECT_NE(line.find("display"), std::string::npos) << line;
     EXPECT_FALSE(game.ReadLine());
     EXPECT_EQ(game.Wait(), 1);
+}
+
+TEST(Desktop, HelpTellsANewcomerAboutTheGameWithoutOpeningAWindow) {
+    const TempDir data;
+    const auto run = [&](const std::string& arguments) {
+        Process game(WithoutADisplay(arguments, {"XDG_DATA_HOME=" + data.Path()}));
+        std::string text;
+        while (const auto line = game.ReadLine()) text += *line + "\n";
+        return std::pair(text, game.Wait());
+    };
+    const auto [help, status] = run("--help");
+    EXPECT_EQ(status, 0);
+    for (const char* part : {"usage: vertigan [--help]\n", "skateboarding game", "click",
+                             "~/.local/share/vertigan/", "README.md"}) {
+        EXPECT_NE(help.find(part), std::string::npos) << part << " in\n" << help;
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(data.Path())) << "nothing made";
+
+    const struct {
+        const char *arguments, *named;
+    } unknown[] = {{"--hlep", "--hlep"}, {"--help me", "me"}, {"-h", "-h"}};
+    for (const auto& c : unknown) {
+        EXPECT_EQ(run(c.arguments),
+                  std::pair("vertigan: cannot use " + std::string(c.named) +
+                                ": there is no such option; usage: vertigan [--help]\n",
+                            1));
+    }
 }
 
 TEST(Desktop, WithoutGlOrAFolderToSaveInItSaysSoInOneLine) {

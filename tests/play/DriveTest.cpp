@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -106,6 +107,25 @@ TEST(Drive, RefusesToStartWithOneLine) {
         EXPECT_FALSE(drive.ReadLine()) << c.arguments;
         EXPECT_EQ(drive.Wait(), 1);
     }
+}
+
+TEST(Drive, RefusesAFolderThatItCannotWriteAsTheDesktopDoes) {
+    const TempDir data;
+    std::filesystem::permissions(
+        data.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    std::vector<std::string> command{VERTIGAN_DRIVE, "--data", data.Path()};
+    // Permissions mean nothing to root.
+    if (geteuid() == 0) {
+        command.insert(command.begin(),
+                       {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
+    }
+    command.insert(command.begin(), {"sh", "-c", "exec \"$@\" 2>&1", "--"});
+    Process drive(command);
+    EXPECT_EQ(drive.ReadLine(), "vertigan-drive: no folder to save in (" + data.Path() +
+                                    ": Permission denied); give --data one that can be written");
+    EXPECT_FALSE(drive.ReadLine());
+    EXPECT_EQ(drive.Wait(), 1);
+    std::filesystem::permissions(data.Path(), std::filesystem::perms::owner_all);
 }
 
 TEST(Session, IsCountedAndToldToTheAnalytics) {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "play/Desktop.h"
 #include "play/Game.h"
@@ -33,6 +35,19 @@ TEST(Desktop, StartsWithAFifoAtTheScoresAndAgainAtTheAnalyticsLog) {
         EXPECT_EQ(fs::symlink_status(fifo).type(), after) << file;
         EXPECT_NE(home.Read("vertigan/vertigan.save"), "") << file;
     }
+}
+
+TEST(Desktop, PassesOverARelativeDataHomeAsTheXdgRulesSay) {
+    Desktop desktop;
+    const TempDir home;
+    const std::string relative = "vertigan-relative-data-home";
+    desktop.Start({"XDG_DATA_HOME=" + relative, "HOME=" + home.Path()});
+    for (int tries = 0; tries < 600 && !home.Has(".local/share/vertigan/vertigan.save"); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_EQ(desktop.Terminate(), 0);
+    EXPECT_TRUE(home.Has(".local/share/vertigan/vertigan.save"));
+    EXPECT_FALSE(fs::exists(relative)) << "beside " << fs::current_path();
 }
 
 TEST(Drive, WritesNoDraftThroughALinkAtItsName) {

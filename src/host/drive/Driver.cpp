@@ -4,6 +4,7 @@
 
 #include "app/MenuScene.h"
 #include "app/SceneDirector.h"
+#include "host/desktop/SaveFolder.h"
 #include "host/drive/Reports.h"
 #include "platform/audio/SoundEngine.h"
 #include "platform/engine/Clock.h"
@@ -25,6 +26,10 @@ std::unique_ptr<Driver> Driver::Create(const Options& options, std::string& erro
     std::unique_ptr<Driver> driver(new Driver(options));
     if (driver->m_dataFolder.GetPath().empty()) {
         error = "cannot make the data folder " + options.dataDirectory;
+        return nullptr;
+    }
+    if (!CanSaveIn(driver->m_dataFolder.GetPath(), error)) {
+        error += "; give --data one that can be written";
         return nullptr;
     }
     engine::SetWritableDirectory(driver->m_dataFolder.GetPath().native());
