@@ -26,6 +26,7 @@ Game::State ReadState(const Value& line) {
         .screen = line["screen"].GetString(),
         .paused = line["paused"].GetBool(),
         .card = line["card"].GetBool(),
+        .notice = line["notice"].GetString(),
         .location = line["location"].GetInt(),
         .hero = line["hero"].GetInt(),
         .cash = line["cash"].GetInt(),

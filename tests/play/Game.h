@@ -30,6 +30,8 @@ public:
         std::string screen;
         bool paused = false;
         bool card = false;
+        /// The host's own lines over the game; empty while none are shown.
+        std::string notice;
         int location = 0;
         int hero = 0;
         int cash = 0;

@@ -37,6 +37,29 @@ TEST(Desktop, StartsWithAFifoAtTheScoresAndAgainAtTheAnalyticsLog) {
     }
 }
 
+TEST(Drive, TellsThePlayerOnceEachTimeThatSavesBeginToFail) {
+    const std::string told =
+        "Your progress is not being saved:\nvertigan.save\ncannot be written (Is a directory).";
+    Game game;
+    game.WaitForScreen("menu");
+    const std::string draft = game.Data().PathOf("vertigan.save.new");
+    // Each tap on the sound button saves.
+    fs::create_directory(draft);
+    game.Click("sound_button");
+    EXPECT_EQ(game.Look().notice, told);
+    game.Frames(400);
+    ASSERT_EQ(game.Look().notice, "") << "gone by itself";
+    game.Click("sound_button");
+    EXPECT_EQ(game.Look().notice, "") << "said once";
+
+    fs::remove(draft);
+    game.Click("sound_button");
+    EXPECT_EQ(game.Look().notice, "");
+    fs::create_directory(draft);
+    game.Click("sound_button");
+    EXPECT_EQ(game.Look().notice, told) << "failing again";
+}
+
 TEST(Desktop, PassesOverARelativeDataHomeAsTheXdgRulesSay) {
     Desktop desktop;
     const TempDir home;

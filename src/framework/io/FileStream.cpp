@@ -161,7 +161,9 @@ bool ReplaceFile(const FileName& name, std::span<const unsigned char> bytes) {
     const bool written =
         file.Write(bytes.data(), bytes.size()) == std::ssize(bytes) && file.Flush();
     if (file.Close(&file) && written && file.Rename(draft, name)) return true;
+    const int cause = errno;
     file.Delete(draft);
+    errno = cause;
     return false;
 }
 

@@ -73,7 +73,8 @@ int OpenRegularDescriptor(const char* path, int flags);
 
 /// Makes `bytes` the content of a file in one step: after a failure or a power cut, the earlier
 /// file is still whole. Makes the last level of the directory as needed. The draft, the name
-/// with ".new" added, is always a file of its own, whatever stood at that name before.
+/// with ".new" added, is always a file of its own, whatever stood at that name before. After a
+/// failure, `errno` says why.
 [[nodiscard]] bool ReplaceFile(const FileName& name, std::span<const unsigned char> bytes);
 
 }  // namespace QLX

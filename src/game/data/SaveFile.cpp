@@ -1,5 +1,8 @@
 #include "game/data/SaveFile.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "framework/core/CriticalSection.h"
 #include "framework/io/DamagedFile.h"
 #include "framework/io/FileStream.h"
@@ -14,6 +17,8 @@ namespace {
 
 constexpr const char* kSaveName = "vertigan.save";
 const CriticalSection gLoadCS;
+/// Kept for the host, which may tell the player. Saves and the host's look run on one thread.
+CString<char> gSaveFailure;
 
 void LogFailure(const char* what, const FileName& path) {
     engine::Log(engine::LogLevel::Error, "save", "%s %s", what, path.GetFullPath().GetString());
@@ -45,10 +50,20 @@ bool SaveGameData() {
     const CriticalSection::BlockLock lock(gLoadCS);
     const FileName path = WritablePath(kSaveName);
     MemoryStream record;
+    errno = 0;
     const bool saved =
         SaveState::GetInstance()->Serialize(record).whole && ReplaceFile(path, record.GetBytes());
-    if (!saved) LogFailure("could not write", path);
-    return saved;
+    if (saved) {
+        gSaveFailure = "";
+        return true;
+    }
+    gSaveFailure = errno != 0 ? std::strerror(errno) : "the record could not be put together";
+    LogFailure("could not write", path);
+    return false;
+}
+
+const char* GetSaveFailure() {
+    return gSaveFailure.GetString();
 }
 
 void LoadGameData() {

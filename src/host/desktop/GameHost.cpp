@@ -8,6 +8,8 @@
 #include "app/SceneDirector.h"
 #include "framework/io/PackKey.h"
 #include "framework/resources/ResourceLoader.h"
+#include "game/data/SaveFile.h"
+#include "host/desktop/Outside.h"
 #include "host/desktop/Painter.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
@@ -73,7 +75,7 @@ bool HasAllItNeeds(std::string& error) {
 }  // namespace
 
 GameHost::GameHost(std::unique_ptr<engine::Engine> engine, Outside& outside)
-    : m_engine(std::move(engine)), m_services(outside) {}
+    : m_engine(std::move(engine)), m_outside(outside), m_services(outside) {}
 
 GameHost::~GameHost() = default;
 
@@ -104,7 +106,20 @@ bool GameHost::StepFrame(float dt, std::string& error) {
     if (!m_engine->IsAnimating()) return true;
     m_services.Update(std::min(dt, kLongestServiceStep));
     m_engine->StepFrame(dt);
+    TellOfFailedSave();
     return HasAllItNeeds(error);
+}
+
+void GameHost::TellOfFailedSave() {
+    const char* failure = GetSaveFailure();
+    const bool failing = *failure != '\0';
+    if (failing && !m_toldOfFailedSave) {
+        const std::string save = engine::WritableDirectory() + "vertigan.save";
+        m_services.notice.Show("Your progress is not being saved:\n" +
+                               m_outside.DescribePath(save) + "\ncannot be written (" + failure +
+                               ").");
+    }
+    m_toldOfFailedSave = failing;
 }
 
 void GameHost::DrawOverlay() {

@@ -26,8 +26,12 @@ public:
 
 private:
     void DrawOverlay();
+    /// Once each time that saves begin to fail.
+    void TellOfFailedSave();
 
     std::unique_ptr<engine::Engine> m_engine;
+    Outside& m_outside;
     DesktopServices m_services;
     std::unique_ptr<Painter> m_painter;
+    bool m_toldOfFailedSave = false;
 };

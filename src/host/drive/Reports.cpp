@@ -90,6 +90,7 @@ void ReportState(Driver& driver) {
         .Add("screen", NameOfScreen(driver.GetScene()))
         .Add("paused", IsGamePaused())
         .Add("card", driver.GetServices().card.IsOpen())
+        .Add("notice", driver.GetServices().notice.GetText())
         .Add("location", user.locationIndex)
         .Add("hero", user.heroIndex)
         .Add("cash", user.cash)
