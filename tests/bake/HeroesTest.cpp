@@ -4,6 +4,7 @@
 
 #include "bake/Heroes.h"
 #include "bake/Spectators.h"
+#include "game/scenery/StadiumLocation.h"
 #include "support/TempDir.h"
 
 using namespace bake;
@@ -38,8 +39,9 @@ std::vector<int> FindSpoiltFrames(const Picture& picture, int count) {
 
 TEST(Heroes, EachLocationsFirstHeroHasItsIndex) {
     const std::vector<Hero> heroes = ComposeHeroes(HEROES_DIR);
-    ASSERT_GT(heroes.size(), size_t(kStadium));
-    for (int i = 0; i <= kStadium; ++i) EXPECT_EQ(heroes[i].Suffix(), std::to_string(i) + "_0");
+    ASSERT_GT(heroes.size(), size_t(kStadiumLocation));
+    for (int i = 0; i <= kStadiumLocation; ++i)
+        EXPECT_EQ(heroes[i].Suffix(), std::to_string(i) + "_0");
 }
 
 TEST(Heroes, NoTwoShareANameOrAHead) {

@@ -9,9 +9,6 @@
 
 namespace bake {
 
-/// The location whose pictures and first hero the game keeps loaded, under names of their own.
-constexpr int kStadium = 12;
-
 struct Location {
     int index = 0;
     std::string name;

@@ -1,6 +1,7 @@
 #include "bake/Plan.h"
 
 #include "bake/Settings.h"
+#include "game/scenery/StadiumLocation.h"
 
 namespace bake {
 namespace {
@@ -173,7 +174,7 @@ void Planner::AddLocation(const Location& location) {
     if (location.menu.height >= kBannerTop - 1) {
         throw Error(location.menu.source, "is so tall that it reaches the banner");
     }
-    const bool isStadium = location.index == kStadium;
+    const bool isStadium = location.index == kStadiumLocation;
     XmlElement& group = isStadium ? m_game : m_skins.Add(location.Key());
     const std::string prefix = isStadium ? "stadium" : "skin";
     AddAlone(group, location.Key() + "_backdrop", Named(prefix + "_bg", location.backdrop));
@@ -183,7 +184,7 @@ void Planner::AddLocation(const Location& location) {
 }
 
 void Planner::AddHero(const Hero& hero) {
-    if (hero.location == kStadium && hero.alt == 0) {
+    if (hero.location == kStadiumLocation && hero.alt == 0) {
         AddAlone(m_game, hero.Key(), Named("stadium_skater", hero.poses));
     } else {
         AddAlone(m_heroes.Add(hero.Key()), hero.Key(), Named("skin_skater", hero.poses));

@@ -2,13 +2,11 @@
 
 #include "framework/resources/ResourceLoader.h"
 #include "game/data/GameData.h"
+#include "game/scenery/StadiumLocation.h"
 
 using namespace QLX;
 
 namespace {
-
-constexpr const wchar_t* kStadiumResource = L"skin12";
-constexpr int kStadiumLocation = 12;
 
 SkinPictures g_stadium;
 SkinPictures g_skin;
@@ -23,6 +21,13 @@ LoadResult SwapResources(ResourceScript& script, const wchar_t* folder,
     script.Clear();
     script.AddNode(GetResourceXML().FindNode(path.GetString()));
     return LoadResources(script);
+}
+
+/// Whether `res` names the stadium's own pictures, which are always loaded.
+bool IsStadiumResource(const CString<wchar_t>& res) {
+    CString<wchar_t> stadium;
+    stadium.Format(L"skin%d", kStadiumLocation);
+    return res == stadium;
 }
 
 }  // namespace
@@ -42,7 +47,7 @@ LoadResult LoadSkin() {
 
     const SkinData* location = GameData::GetInstance()->GetSelectedSkin();
     if (!location) return {};
-    const bool builtIn = location->res == kStadiumResource;
+    const bool builtIn = IsStadiumResource(location->res);
     LoadResult loaded;
     if (!builtIn) loaded = SwapResources(g_skinScript, L"Resources/Skins/", location->res);
     g_skin.bg = builtIn ? g_stadium.bg : GetAnimResource("skin_bg");
