@@ -9,6 +9,7 @@
 #include "game/data/GameData.h"
 #include "game/data/SaveState.h"
 #include "game/scenery/Skins.h"
+#include "game/scenery/StadiumLocation.h"
 #include "host/drive/Autoplay.h"
 #include "host/drive/Sight.h"
 #include "host/drive/TrickPilot.h"
@@ -18,7 +19,6 @@
 namespace {
 
 constexpr int kLongestWait = 60 * 60;  ///< Frames.
-constexpr int kStadium = 12;
 constexpr int kTrickTutorials = 3;
 constexpr int kVeteransAirs = 10;
 /// Longer than the summary shows its notice before it makes the GIF.
@@ -90,7 +90,7 @@ void Run::SetUpVeteran() {
     save.EditStatData([](StatData& stats) { stats.bestRampCount = kVeteransAirs; });
     save.EditUserData([](UserData& user) {
         user.trickTutorialsCompleted = kTrickTutorials;
-        user.locationIndex = kStadium;
+        user.locationIndex = kStadiumLocation;
     });
     LoadSkin();
 }

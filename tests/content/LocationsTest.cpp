@@ -2,6 +2,7 @@
 #include "framework/graphics/Sprite.h"
 #include "game/data/GameData.h"
 #include "game/scenery/Skins.h"
+#include "game/scenery/StadiumLocation.h"
 #include "game/skater/VertData.h"
 #include "shell/scene/Drawables.h"
 
@@ -9,7 +10,8 @@ using namespace QLX;
 
 namespace {
 
-constexpr int kLocations = 13;
+/// The stadium is the last location.
+constexpr int kLocations = kStadiumLocation + 1;
 
 class Locations : public BakedContent {
 protected:

@@ -2,14 +2,15 @@
 
 #include <iostream>
 
+#include "game/scenery/StadiumLocation.h"
 #include "play/PreparedSave.h"
 
 namespace {
 
-constexpr int kLocations = 13;
 constexpr int kChallenges = 3;
 /// The last location is open from the start, and no sequence leads to it.
-constexpr int kLastEarnedLocation = kLocations - 2;
+constexpr int kLastEarnedLocation = kStadiumLocation - 1;
+constexpr int kLocations = kStadiumLocation + 1;
 
 /// Gives each challenge that is still open one round. Returns the airs that were landed.
 int PlayChallenges(Game& game, int location) {

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "game/scenery/StadiumLocation.h"
 #include "play/PreparedSave.h"
 
 namespace {
@@ -204,7 +205,7 @@ TEST(Round, ItsEventsCarryTheRoundsAndThePlayersFigures) {
         save.EditStatData([](StatData& stats) { stats.roundCount = 20; });
         save.EditUserData([](UserData& user) {
             user.sessionCount = 3;
-            user.locationIndex = 12;
+            user.locationIndex = kStadiumLocation;
         });
     }));
     game.StartRound();
@@ -215,9 +216,10 @@ TEST(Round, ItsEventsCarryTheRoundsAndThePlayersFigures) {
     ShareAndPlayOn(game);
 
     const Game::Requests requests = game.TakeRequests();
+    const std::string stadium = std::to_string(kStadiumLocation);
     EXPECT_TRUE(requests.Events("TutorialComplete_Basic").empty());
     EXPECT_EQ(requests.Events("RoundComplete"), Once({{"HeroIndex", "0"},
-                                                      {"ZoneIndex", "12"},
+                                                      {"ZoneIndex", stadium},
                                                       {"Time", "20-30"},
                                                       {"Cash", "150-200"},
                                                       {"RampCount", "7"},
@@ -229,7 +231,7 @@ TEST(Round, ItsEventsCarryTheRoundsAndThePlayersFigures) {
                                               {"Score", "50-100"},
                                               {"RampCount", "5-10"},
                                               {"HeroIndex", "0"},
-                                              {"ZoneIndex", "12"},
+                                              {"ZoneIndex", stadium},
                                               {"ShareCount", "0"},
                                               {"SessionRoundCount", "1"}}));
     EXPECT_EQ(requests.Events("RoundExit"),

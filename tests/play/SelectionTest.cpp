@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "game/scenery/StadiumLocation.h"
 #include "play/PreparedSave.h"
 
 namespace {
 
 constexpr int kLocationSpacing = 108;
-constexpr int kLastLocation = 12;
 
 /// Of the rows on the screen, while the list rests on a whole row.
 void TapLocationRow(Game& game, int row) {
@@ -81,7 +81,7 @@ TEST(Selection, TheLastLocationAndItsHeroAreANewPlayersToo) {
     game.Click("location_button");
     game.ThrowListToTheEnd();
     game.TapAt(0, 50);
-    EXPECT_EQ(game.Look().location, kLastLocation);
+    EXPECT_EQ(game.Look().location, kStadiumLocation);
     game.GoBack();
 
     game.Click("skater_button");

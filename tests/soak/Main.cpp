@@ -8,6 +8,7 @@
 
 #include "game/data/SaveFile.h"
 #include "game/data/SaveState.h"
+#include "game/scenery/StadiumLocation.h"
 #include "host/drive/Driver.h"
 #include "soak/RandomPlayer.h"
 #include "soak/Witness.h"
@@ -16,12 +17,11 @@ namespace {
 
 /// Someone with cash to spend, whom the game asks for a rating, one challenge short of new places.
 void SaveRegularsRecord() {
-    constexpr int kOpenLocations = 12;
     SaveState& save = *SaveState::GetInstance();
     save.Reset();
     save.SetUserData({.sessionCount = 9, .cash = 30000});
     save.SetStatData({.bestScore = 300, .bestRampCount = 6, .roundCount = 40});
-    for (int location = 0; location < kOpenLocations; location += 2) {
+    for (int location = 0; location < kStadiumLocation; location += 2) {
         save.UnlockLocation(location);
         for (const int challenge : {1, 2}) save.ChallengeRewarded(location, challenge);
     }

@@ -2,6 +2,7 @@
 
 #include "game/data/SaveFile.h"
 #include "game/round/RoundFixture.h"
+#include "game/scenery/StadiumLocation.h"
 #include "shell/scene/Drawables.h"
 #include "support/AllocationCounter.h"
 
@@ -11,8 +12,6 @@ namespace {
 
 using Round = RoundFixture;
 using enum TrickKind;
-
-constexpr int kStadium = 12;
 
 TEST_F(Round, EveryChallengeOfEveryLocationCanBeDoneAndItsTextFits) {
     const GameData& data = *GameData::GetInstance();
@@ -49,7 +48,7 @@ TEST_F(Round, PlayAllocatesNothingAndAFeverInTheStadiumTakesFewDraws) {
         PlayFrame();
         if (frame % 4 == 0) Draw();
     };
-    m_save.EditUserData([](UserData& user) { user.locationIndex = kStadium; });
+    m_save.EditUserData([](UserData& user) { user.locationIndex = kStadiumLocation; });
     LoadSkin();
     // The GL driver allocates when it first meets a shader, so one air is played beforehand.
     StartRound();

@@ -2,6 +2,7 @@
 #include "game/effects/Burst.h"
 #include "game/scenery/MenuBackground.h"
 #include "game/scenery/Skins.h"
+#include "game/scenery/StadiumLocation.h"
 #include "shell/scene/Drawables.h"
 #include "shell/scene/GameGlobals.h"
 #include "support/FreshGameData.h"
@@ -57,10 +58,20 @@ protected:
     }
     static bool IsLoaded(const wchar_t* name) { return QLX::Resources::GetInstance()->Get(name); }
 
-    FreshGameData m_fresh{
-        LR"(
-        <Skins><S res="pier"/><S res="missing"/><S res="skin12"/></Skins>
-        <Heroes><H skin="12"/><H skin="12" alt="1" res="twin"/><H res="missing"/></Heroes>)"};
+    /// The settings know the stadium, the last location here, by the game's number for it.
+    static std::wstring Settings() {
+        std::wstring settings =
+            LR"(
+        <Skins><S res="pier"/><S res="missing"/><S res="skin#"/></Skins>
+        <Heroes><H skin="#"/><H skin="#" alt="1" res="twin"/><H res="missing"/></Heroes>)";
+        const std::wstring stadium = std::to_wstring(kStadiumLocation);
+        for (size_t at; (at = settings.find(L'#')) != settings.npos;) {
+            settings.replace(at, 1, stadium);
+        }
+        return settings;
+    }
+
+    FreshGameData m_fresh{Settings()};
 };
 
 TEST_F(Scenery, TheStadiumAndItsHeroLoadAndUnloadNothing) {
