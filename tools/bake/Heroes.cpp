@@ -13,7 +13,7 @@ namespace bake {
 namespace {
 
 constexpr size_t kPoseCount = 15;
-/// The game's list has two rows of two for a location.
+/// The game's list has two rows of two for a location, and scrolls as far as the heroes fill it.
 constexpr size_t kHeroesPerLocation = 4;
 constexpr Grid kPoseGrid{.columns = 4, .rows = 4, .cellWidth = 122, .cellHeight = 108};
 constexpr Grid kPortraitGrid{.cellWidth = 96, .cellHeight = 94};
@@ -165,8 +165,8 @@ std::vector<Hero> ComposeHeroes(const fs::path& folder) {
     OwnOnly heads("head");
     for (int location = 0; const XmlElement& crew : roster.children) {
         crew.Expect({.children = {"Hero"}});
-        if (crew.children.empty() || crew.children.size() > kHeroesPerLocation) {
-            throw crew.Fault("location " + std::to_string(location) + " needs 1 to " +
+        if (crew.children.size() != kHeroesPerLocation) {
+            throw crew.Fault("location " + std::to_string(location) + " needs " +
                              std::to_string(kHeroesPerLocation) + " heroes");
         }
         for (int alt = 0; const XmlElement& entry : crew.children) {
