@@ -4,6 +4,7 @@
 
 #include "game/data/SaveFile.h"
 #include "game/scenery/Skins.h"
+#include "game/scenery/StadiumLocation.h"
 #include "menus/HeroMenu.h"
 #include "menus/MenuStage.h"
 #include "menus/SkinMenu.h"
@@ -247,7 +248,7 @@ TEST_F(HeroMenuTest, LeavingClearsTheCountOfNewHeroes) {
 }
 
 TEST_F(HeroMenuTest, ScrollingAllocatesNothing) {
-    for (int location = 0; location < 12; ++location) Save().UnlockLocation(location);
+    for (int location = 0; location < kStadiumLocation; ++location) Save().UnlockLocation(location);
     SetCash(INT32_MAX);  // wider than its box
     EXPECT_EQ(CountAllocationsWhileScrolling(), 0);
 }

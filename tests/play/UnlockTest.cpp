@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/scenery/StadiumLocation.h"
 #include "play/PreparedSave.h"
 
 namespace {
@@ -81,7 +82,10 @@ TEST(Unlock, WithNothingToUnlockTheHeroStays) {
         int completed;
         int furthest;
         int next;
-    } cases[] = {{2, 5, 3}, {11, 11, 11}, {12, 0, 12}};
+    } cases[] = {{2, 5, 3},
+                 // The stadium is open from the start, and leads nowhere.
+                 {kStadiumLocation - 1, kStadiumLocation - 1, kStadiumLocation - 1},
+                 {kStadiumLocation, 0, kStadiumLocation}};
     for (const auto& [completed, furthest, next] : cases) {
         SCOPED_TRACE(completed);
         Game game(JustCompleted(completed, furthest));
