@@ -33,7 +33,7 @@ protected:
 
 TEST_F(Locations, EachHasItsPictures) {
     const GameData& data = *GameData::GetInstance();
-    ASSERT_EQ(data.GetSkinCount(), kLocations);
+    ASSERT_EQ(data.GetSkinCount(), kLocations) << "kStadiumLocation is not the last location";
     for (int i = 0; i < kLocations; ++i) {
         SCOPED_TRACE("location " + std::to_string(i));
         SelectLocation(i);
