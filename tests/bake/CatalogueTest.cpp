@@ -4,6 +4,7 @@
 
 #include "bake/Catalogue.h"
 #include "bake/Plan.h"
+#include "game/data/SaveState.h"
 #include "support/TempDir.h"
 
 using namespace bake;
@@ -76,11 +77,18 @@ TEST_F(SmallContent, ChangingAnIncludedFileTouchesOnlyTheTexturesThatUseIt) {
     EXPECT_EQ(changed, std::vector<std::string>{"game/skin0_backdrop.png"});
 }
 
+/// The game keeps no record past these.
+static_assert(kMostRecords == SaveState::kMaxIndex + 1);
+
 TEST_F(SmallContent, NamesTheFileAndLineOfASettingThatIsWrong) {
     const std::string location = "locations/00-yard/location.xml";
-    const auto challenge = [](const std::string& inside) {
-        return "<Location name='Yard'>\n  <Challenge>" + inside + "</Challenge>\n</Location>";
+    const auto challenges = [](int count, const std::string& inside) {
+        std::string text = "<Location name='Yard'>\n";
+        for (int i = 0; i < count; ++i) text += "  <Challenge>" + inside + "</Challenge>\n";
+        return text + "</Location>";
     };
+    const auto challenge = [&](const std::string& inside) { return challenges(1, inside); };
+    const std::string spin = "<Trick type='Trick_FrontSpin' spin='360'";
     const struct {
         std::string file;
         std::string text;
@@ -111,6 +119,28 @@ TEST_F(SmallContent, NamesTheFileAndLineOfASettingThatIsWrong) {
         {location, challenge("<Trik type='Trick_FrontSpin'/>"), "line 2: <Challenge> holds <Trik>"},
         {location, "<Location name='Yard'>\n<Chalenge/>\n</Location>",
          "line 2: <Location \"Yard\"> holds <Chalenge>, which nothing reads; it takes <Challenge>"},
+        {location, challenge(spin + " perfect='yes'/>"),
+         "line 2: \"perfect\" of <Trick> is \"yes\", but it must be \"true\" or \"false\""},
+        {location, challenge(spin + " count='three'/>"),
+         "line 2: \"count\" of <Trick> is \"three\", but it must be a whole number from 1 up"},
+        {location, challenge(spin + " count='0'/>"), "\"count\" of <Trick> is \"0\", but"},
+        {location, challenge(spin + " count='2.5'/>"), "\"count\" of <Trick> is \"2.5\", but"},
+        {location, challenge(spin + " count=' 2'/>"), "\"count\" of <Trick> is \" 2\", but"},
+        {location, challenge(spin + " count='99999999999'/>"), "is \"99999999999\", but"},
+        {location, challenge("<Trick type='Trick_FrontSpin' spin='540'/>"),
+         "line 2: \"spin\" of <Trick> is \"540\", but it must be a multiple of 360 from 360 up"},
+        {location, challenge("<Trick type='Trick_BackSpin' spin='0'/>"), "<Trick> is \"0\", but"},
+        {location, challenge("<Trick type='Trick_BackSpin' spin='full'/>"), "is \"full\", but"},
+        {location, challenge("<Trick type='Trick_FrontSpin'/>"), "line 2: <Trick> lacks \"spin\""},
+        {location, challenge("<Trick type='Trick_Grind' spin='360'/>"),
+         "line 2: a \"Trick_Grind\" takes no \"spin\"; only a spin shows its turns"},
+        {location, challenge("<Trick type='Trick_Grind'/><Trick type='Trick_Fakie' count='2'/>"),
+         "line 2: \"count\" of a <Trick> in a chain must be 1"},
+        {location, challenge(""), "line 2: <Challenge> holds no <Trick>"},
+        {location, challenges(SaveState::kMaxChallenges + 1, spin + "/>"),
+         "line " + std::to_string(SaveState::kMaxChallenges + 2) + ": <Location \"Yard\"> has " +
+             std::to_string(SaveState::kMaxChallenges + 1) + " challenges, but the game keeps " +
+             std::to_string(SaveState::kMaxChallenges)},
         {"locations/00-yard/menu.svg", "<svg width='1024' height='640'/>", "reaches the banner"},
     };
     for (const auto& [file, text, said] : cases) {
@@ -118,6 +148,14 @@ TEST_F(SmallContent, NamesTheFileAndLineOfASettingThatIsWrong) {
         m_dir.Write(file, text);
         ExpectFault(file, said);
     }
+
+    // As many challenges as the game keeps, and each value at the edge of what it takes.
+    Reset();
+    m_dir.Write(
+        location,
+        challenges(SaveState::kMaxChallenges,
+                   spin + " perfect='false' count='1'/><Trick type='Trick_Grind' count='1'/>"));
+    EXPECT_NO_THROW(Fingerprints());
 }
 
 TEST_F(SmallContent, NamesTheFolderThatBreaksTheNumbering) {
@@ -137,6 +175,15 @@ TEST_F(SmallContent, NamesTheFolderThatBreaksTheNumbering) {
         for (const std::string& folder : added) AddLocation(folder);
         ExpectFault("locations/" + blamed, said);
     }
+    Reset();
+    // Four digits, so that the folders sort by number.
+    for (size_t number = 10001; number <= 10000 + kMostRecords; ++number) {
+        fs::create_directories(
+            m_dir.PathOf("locations/" + std::to_string(number).substr(1) + "-yard"));
+    }
+    ExpectFault("locations/1024-yard",
+                "is past the 1024 locations of which the game keeps a record");
+
     Reset();
     fs::rename(m_dir.PathOf("locations/00-yard"), m_dir.PathOf("locations/01-yard"));
     ExpectFault("locations/01-yard", "none is 00");

@@ -70,8 +70,17 @@ TEST(Heroes, AMistakeNamesTheFileToBlameAndWhatIsWrong) {
         std::string said;
         std::string blamed = file;
     };
+    std::string tooMany;
+    for (size_t crew = 0; crew < kMostRecords; ++crew) tooMany += "<Crew><Hero/></Crew>";
     const Mistake mistakes[] = {
         {"roster.xml", "voice=\"male\"", "voice=\"bass\"", "line 6: <Hero \"Ollie\">: \"bass\" is"},
+        {"roster.xml", "price=\"300\"", "price=\"-300\"",
+         "line 9: \"price\" of <Hero \"Nana Dot\"> is \"-300\", but it must be a whole number from "
+         "0 up"},
+        {"roster.xml", "price=\"300\"", "price=\"299.5\"", "<Hero \"Nana Dot\"> is \"299.5\", but"},
+        {"roster.xml", "price=\"300\"", "price=\"3e2\"", "<Hero \"Nana Dot\"> is \"3e2\", but"},
+        {"roster.xml", "</Roster>", tooMany + "</Roster>",
+         "<Hero> is past the 1024 heroes of whom the game keeps a record"},
         {"roster.xml", "skin=", "skn=", "line 6: <Hero \"Ollie\"> lacks \"skin\""},
         {"roster.xml", "deck=", "plank=", "line 6: <Hero \"Ollie\"> lacks \"deck\""},
         {"roster.xml", "badge=", "mood=\"joy\" badge=", "<Hero \"Ollie\"> has \"mood\", which"},

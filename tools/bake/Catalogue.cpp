@@ -16,6 +16,11 @@ constexpr std::string_view kStadiumFolder = "-stadium";
 constexpr std::array<std::string_view, 8> kTrickTypes{
     "Trick_FrontSpin",  "Trick_BackSpin",  "Trick_FrontQuick", "Trick_BackQuick",
     "Trick_FrontPlant", "Trick_BackPlant", "Trick_Fakie",      "Trick_Grind"};
+constexpr std::array<std::string_view, 2> kSpins{"Trick_FrontSpin", "Trick_BackSpin"};
+/// The game counts a spin in whole turns.
+constexpr int kDegreesPerTurn = 360;
+/// The game keeps the record of this many challenges of a location, and drops any more.
+constexpr size_t kMostChallenges = 8;
 
 std::vector<Picture> ReadPictures(const fs::path& folder) {
     std::vector<Picture> pictures;
@@ -47,17 +52,35 @@ std::vector<XmlElement> ReadStrings(const fs::path& folder) {
     return strings;
 }
 
-/// The game would take a misspelt trick for a spin.
+/// Each value as the game would read it: it takes a misspelt trick for a front spin, any flag but
+/// "true" for false, and a number not written in digits for another.
+void CheckTrick(const XmlElement& trick, bool chained) {
+    // What the game reads of a trick.
+    trick.Expect({.attributes = {"type", "spin", "count", "perfect"}});
+    const std::string& type = trick.Text("type");
+    if (std::find(kTrickTypes.begin(), kTrickTypes.end(), type) == kTrickTypes.end()) {
+        throw trick.Fault("\"" + type + "\" is no trick");
+    }
+    trick.Flag("perfect", false);
+    // The game asks every trick for its turns, but only a spin's name shows them.
+    if (std::find(kSpins.begin(), kSpins.end(), type) != kSpins.end()) {
+        trick.Whole("spin", {.least = kDegreesPerTurn, .step = kDegreesPerTurn});
+    } else if (trick.Find("spin")) {
+        throw trick.Fault("a \"" + type + "\" takes no \"spin\"; only a spin shows its turns");
+    }
+    if (trick.Whole("count", 1, {.least = 1}) > 1 && chained) {
+        throw trick.Fault(
+            "\"count\" of a <Trick> in a chain must be 1; the chain takes each trick once");
+    }
+}
+
 void CheckChallenge(const XmlElement& challenge) {
     challenge.Expect({.children = {"Trick"}});
-    for (const XmlElement& trick : challenge.children) {
-        // What the game reads of a trick.
-        trick.Expect({.attributes = {"type", "spin", "count", "perfect"}});
-        const std::string& type = trick.Text("type");
-        if (std::find(kTrickTypes.begin(), kTrickTypes.end(), type) == kTrickTypes.end()) {
-            throw trick.Fault("\"" + type + "\" is no trick");
-        }
+    if (challenge.children.empty()) {
+        throw challenge.Fault("<Challenge> holds no <Trick>, so it could never be done");
     }
+    const bool chained = challenge.children.size() > 1;
+    for (const XmlElement& trick : challenge.children) CheckTrick(trick, chained);
 }
 
 /// The location's index, from the number that starts the folder's name.
@@ -73,6 +96,11 @@ int NumberOf(const fs::path& folder) {
 Location ReadLocation(const fs::path& folder) {
     const XmlElement settings = ReadXml(folder / "location.xml", "Location");
     settings.Expect({.attributes = {"name"}, .children = {"Challenge"}});
+    if (settings.children.size() > kMostChallenges) {
+        throw settings.children[kMostChallenges].Fault(
+            settings.Label() + " has " + std::to_string(settings.children.size()) +
+            " challenges, but the game keeps " + std::to_string(kMostChallenges));
+    }
     for (const XmlElement& challenge : settings.children) CheckChallenge(challenge);
     return {.index = NumberOf(folder),
             .name = settings.Text("name"),
@@ -86,6 +114,10 @@ Location ReadLocation(const fs::path& folder) {
 
 /// The game takes the locations' indices from 0 without a gap, and the last as the stadium.
 void CheckNumbers(const std::vector<fs::path>& folders) {
+    if (folders.size() > kMostRecords) {
+        throw Error(folders[kMostRecords], "is past the " + std::to_string(kMostRecords) +
+                                               " locations of which the game keeps a record");
+    }
     for (int index = 0; const fs::path& folder : folders) {
         const int number = NumberOf(folder);
         if (number < index) throw Error(folder, "has the number of " + folders[number].string());

@@ -40,6 +40,10 @@ struct Hero {
     std::string Key() const { return "hero" + Suffix(); }
 };
 
+/// The game keeps the record of this many locations and of this many heroes, and takes a higher
+/// index for damage.
+constexpr size_t kMostRecords = 1024;
+
 /// All that the content folder holds, read and checked.
 struct Catalogue {
     std::vector<FontStyle> fonts;

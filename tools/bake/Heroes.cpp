@@ -112,7 +112,7 @@ public:
         return {.name = entry.Text("name"),
                 .location = location,
                 .alt = alt,
-                .price = int(entry.Number("price")),
+                .price = entry.Whole("price"),
                 .female = HasFemaleVoice(entry),
                 .portrait = kPortraitGrid.MakeSheet("portrait", head, parts + bust),
                 .poses = kPoseGrid.MakeSheet("poses", head, parts + m_poses)};
@@ -155,11 +155,25 @@ private:
     std::map<std::string, int> m_owners;
 };
 
+/// Names the first hero whose index is past what the game records.
+void CountHeroes(const XmlElement& roster) {
+    size_t count = 0;
+    for (const XmlElement& crew : roster.children) {
+        for (const XmlElement& entry : crew.children) {
+            if (++count > kMostRecords) {
+                throw entry.Fault(entry.Label() + " is past the " + std::to_string(kMostRecords) +
+                                  " heroes of whom the game keeps a record");
+            }
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<Hero> ComposeHeroes(const fs::path& folder) {
     const Composer composer(folder);
     const XmlElement roster = ReadList(folder / "roster.xml", "Roster", "Crew");
+    CountHeroes(roster);
     std::vector<Hero> heroes;
     OwnOnly names("name");
     OwnOnly heads("head");

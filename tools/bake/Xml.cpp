@@ -156,6 +156,19 @@ bool Contains(const std::vector<std::string>& names, const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
+std::string Describe(WholeRange range) {
+    const std::string from = " from " + std::to_string(range.least) + " up";
+    return range.step == 1 ? "a whole number" + from
+                           : "a multiple of " + std::to_string(range.step) + from;
+}
+
+/// An attribute whose value is not one that its reader takes.
+Error Refuse(const XmlElement& element, std::string_view attribute, const std::string& value,
+             const std::string& wanted) {
+    return element.Fault("\"" + std::string(attribute) + "\" of " + element.Label() + " is \"" +
+                         value + "\", but it must be " + wanted);
+}
+
 }  // namespace
 
 const std::string* XmlElement::Find(std::string_view attribute) const {
@@ -179,12 +192,35 @@ double XmlElement::Number(std::string_view attribute) const {
     throw Fault("\"" + std::string(attribute) + "\" of " + Label() + " is no number");
 }
 
+int XmlElement::Whole(std::string_view attribute, WholeRange range) const {
+    const std::string& value = Text(attribute);
+    const char* end = value.data() + value.size();
+    int number = 0;
+    const auto [stop, failure] = std::from_chars(value.data(), end, number);
+    if (failure == std::errc() && stop == end && number >= range.least &&
+        (number - range.least) % range.step == 0) {
+        return number;
+    }
+    throw Refuse(*this, attribute, value, Describe(range));
+}
+
 std::string XmlElement::Text(std::string_view attribute, std::string_view fallback) const {
     return Find(attribute) ? Text(attribute) : std::string(fallback);
 }
 
 double XmlElement::Number(std::string_view attribute, double fallback) const {
     return Find(attribute) ? Number(attribute) : fallback;
+}
+
+int XmlElement::Whole(std::string_view attribute, int fallback, WholeRange range) const {
+    return Find(attribute) ? Whole(attribute, range) : fallback;
+}
+
+bool XmlElement::Flag(std::string_view attribute, bool fallback) const {
+    const std::string* value = Find(attribute);
+    if (!value) return fallback;
+    if (*value == "true" || *value == "false") return *value == "true";
+    throw Refuse(*this, attribute, *value, "\"true\" or \"false\"");
 }
 
 void XmlElement::Expect(const XmlShape& shape) const {

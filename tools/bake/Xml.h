@@ -15,6 +15,12 @@ struct XmlShape {
     std::vector<std::string> children;
 };
 
+/// The whole numbers that a reader takes: `least` and up, in steps of `step` from it.
+struct WholeRange {
+    int least = 0;
+    int step = 1;
+};
+
 /// An element of a document that was read, or of one to be written.
 struct XmlElement {
     std::string name;
@@ -28,12 +34,17 @@ struct XmlElement {
 
     /// Null when there is no such attribute.
     const std::string* Find(std::string_view attribute) const;
-    /// These two throw when the attribute is missing or malformed.
+    /// These three throw when the attribute is missing or malformed.
     const std::string& Text(std::string_view attribute) const;
     double Number(std::string_view attribute) const;
-    /// These two give `fallback` when the attribute is missing.
+    /// Written in digits alone, and within `range`.
+    int Whole(std::string_view attribute, WholeRange range = {}) const;
+    /// These give `fallback` when the attribute is missing.
     std::string Text(std::string_view attribute, std::string_view fallback) const;
     double Number(std::string_view attribute, double fallback) const;
+    int Whole(std::string_view attribute, int fallback, WholeRange range) const;
+    /// "true" or "false": the game would read any other word as false.
+    bool Flag(std::string_view attribute, bool fallback) const;
 
     /// Throws at the first attribute or child that `shape` lacks, since nothing would read it.
     void Expect(const XmlShape& shape) const;
