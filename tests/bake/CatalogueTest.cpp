@@ -33,7 +33,9 @@ protected:
 
     void AddLocation(const std::string& folder) const {
         const std::string path = "locations/" + folder + "/";
-        m_dir.Write(path + "location.xml", "<Location name='Yard'/>");
+        m_dir.Write(path + "location.xml",
+                    "<Location name='Yard'><Challenge><Trick type='Trick_Grind'/></Challenge>"
+                    "</Location>");
         m_dir.Write(path + "backdrop.svg", kIncluding);
         for (const std::string name : {"props", "ramp", "menu", "banner", "strip"}) {
             m_dir.Write(path + name + ".svg", kBlank);
@@ -190,7 +192,17 @@ TEST_F(SmallContent, NamesTheFolderThatBreaksTheNumbering) {
 
     Reset();
     AddLocation("01-car-park");
+    m_dir.Write("locations/00-yard/location.xml", "<Location name='Yard'/>");
+    ExpectFault(
+        "locations/00-yard/location.xml",
+        "line 1: <Location \"Yard\"> holds no <Challenge>, so the next location could never "
+        "be unlocked");
+
+    // The last location needs no challenge.
+    Reset();
+    AddLocation("01-car-park");
     AddLocation("02-night-stadium");
+    m_dir.Write("locations/02-night-stadium/location.xml", "<Location name='Stadium'/>");
     EXPECT_EQ(ReadCatalogue(m_dir.Path()).locations.size(), 3u);
 }
 

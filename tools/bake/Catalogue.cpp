@@ -93,9 +93,14 @@ int NumberOf(const fs::path& folder) {
     return std::stoi(name);
 }
 
-Location ReadLocation(const fs::path& folder) {
+/// The game unlocks a location when every challenge of the one before it is done.
+Location ReadLocation(const fs::path& folder, bool isLast) {
     const XmlElement settings = ReadXml(folder / "location.xml", "Location");
     settings.Expect({.attributes = {"name"}, .children = {"Challenge"}});
+    if (settings.children.empty() && !isLast) {
+        throw settings.Fault(settings.Label() +
+                             " holds no <Challenge>, so the next location could never be unlocked");
+    }
     if (settings.children.size() > kMostChallenges) {
         throw settings.children[kMostChallenges].Fault(
             settings.Label() + " has " + std::to_string(settings.children.size()) +
@@ -141,7 +146,9 @@ std::vector<Location> ReadLocations(const fs::path& content) {
     CheckNumbers(folders);
     std::vector<Location> locations;
     locations.reserve(folders.size());
-    for (const fs::path& folder : folders) locations.push_back(ReadLocation(folder));
+    for (const fs::path& folder : folders) {
+        locations.push_back(ReadLocation(folder, &folder == &folders.back()));
+    }
     return locations;
 }
 
