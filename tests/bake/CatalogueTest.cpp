@@ -33,9 +33,9 @@ protected:
 
     void AddLocation(const std::string& folder) const {
         const std::string path = "locations/" + folder + "/";
-        m_dir.Write(path + "location.xml",
-                    "<Location name='Yard'><Challenge><Trick type='Trick_Grind'/></Challenge>"
-                    "</Location>");
+        m_dir.Write(path + "location.xml", "<Location name='" + folder +
+                                               "'><Challenge><Trick type='Trick_Grind'/>"
+                                               "</Challenge></Location>");
         m_dir.Write(path + "backdrop.svg", kIncluding);
         for (const std::string name : {"props", "ramp", "menu", "banner", "strip"}) {
             m_dir.Write(path + name + ".svg", kBlank);
@@ -169,6 +169,7 @@ TEST_F(SmallContent, NamesTheFolderThatBreaksTheNumbering) {
         {{"01-park", "03-night-stadium"}, "03-night-stadium", "none is 02"},
         {{"01-car-park", "01-night-stadium"}, "01-night-stadium", "has the number of "},
         {{"01-night-stadium", "02-car-park"}, "01-night-stadium", "02-car-park follows it"},
+        {{"01-night-stadium"}, "01-night-stadium", "change kStadiumLocation in "},
         {{"car-park"}, "car-park", "must start with its number"},
         {{"1park"}, "1park", "must start with its number"},
     };
@@ -201,9 +202,16 @@ TEST_F(SmallContent, NamesTheFolderThatBreaksTheNumbering) {
     // The last location needs no challenge.
     Reset();
     AddLocation("01-car-park");
-    AddLocation("02-night-stadium");
-    m_dir.Write("locations/02-night-stadium/location.xml", "<Location name='Stadium'/>");
+    AddLocation("02-pier");
+    m_dir.Write("locations/02-pier/location.xml", "<Location name='Pier'/>");
     EXPECT_EQ(ReadCatalogue(m_dir.Path()).locations.size(), 3u);
+
+    Reset();
+    AddLocation("01-car-park");
+    m_dir.Write("locations/01-car-park/location.xml",
+                "<Location name='00-yard'><Challenge><Trick type='Trick_Grind'/></Challenge>"
+                "</Location>");
+    ExpectFault("locations/01-car-park/location.xml", "has the name \"00-yard\" of ");
 }
 
 TEST_F(SmallContent, TheRosterHasACrewForEachLocation) {

@@ -6,6 +6,7 @@
 
 #include "bake/Heroes.h"
 #include "bake/Spectators.h"
+#include "game/scenery/StadiumLocation.h"
 
 namespace bake {
 namespace {
@@ -135,9 +136,27 @@ void CheckNumbers(const std::vector<fs::path>& folders) {
     const auto stadium = std::find_if(folders.begin(), folders.end(), [](const fs::path& folder) {
         return folder.filename().string().ends_with(kStadiumFolder);
     });
-    if (stadium != folders.end() && stadium + 1 != folders.end()) {
+    if (stadium == folders.end()) return;
+    if (stadium + 1 != folders.end()) {
         throw Error(*stadium, "must be the last location, as the stadium, but " +
                                   stadium[1].string() + " follows it");
+    }
+    if (NumberOf(*stadium) != kStadiumLocation) {
+        throw Error(*stadium, "is the stadium, but the game draws location " +
+                                  std::to_string(kStadiumLocation) +
+                                  " as the stadium: change kStadiumLocation in "
+                                  "src/game/scenery/StadiumLocation.h");
+    }
+}
+
+/// The lists show a location by its name alone.
+void CheckNames(const std::vector<Location>& locations, const std::vector<fs::path>& folders) {
+    for (size_t i = 1; i < locations.size(); ++i) {
+        for (size_t j = 0; j < i; ++j) {
+            if (locations[i].name != locations[j].name) continue;
+            throw Error(folders[i] / "location.xml",
+                        "has the name \"" + locations[i].name + "\" of " + folders[j].string());
+        }
     }
 }
 
@@ -149,6 +168,7 @@ std::vector<Location> ReadLocations(const fs::path& content) {
     for (const fs::path& folder : folders) {
         locations.push_back(ReadLocation(folder, &folder == &folders.back()));
     }
+    CheckNames(locations, folders);
     return locations;
 }
 
