@@ -9,12 +9,17 @@
 namespace QLX {
 
 XMLParser& XMLParser::operator=(const XMLParser& other) {
-    if (this != &other) m_root = other.m_root ? other.m_root->Duplicate() : nullptr;
+    if (this != &other) {
+        m_root = other.m_root ? other.m_root->Duplicate() : nullptr;
+        m_isRootClosed = other.m_isRootClosed;
+    }
     return *this;
 }
 
 void XMLParser::Parse(const CString<wchar_t>& text) {
-    m_root = ReadXMLTree(text.GetString());
+    XMLTree tree = ReadXMLTree(text.GetString());
+    m_root = std::move(tree.root);
+    m_isRootClosed = tree.isClosed;
 }
 
 void XMLParser::Parse(IIOStream* stream) {

@@ -28,6 +28,10 @@ public:
 
     XMLNode* GetRootNode() { return m_root.get(); }
     const XMLNode* GetRootNode() const { return m_root.get(); }
+    /// Of the last parse: false when the root element ran to the end of the input without an end
+    /// tag, as in a document that was cut short, or when there was no root. The tree is read all
+    /// the same.
+    bool IsRootClosed() const { return m_isRootClosed; }
 
     /// Paths here start with the root's name: "Resources/Startup". Null when nothing is there.
     XMLNode* FindNode(const wchar_t* path);
@@ -44,6 +48,7 @@ private:
     XMLNode* MakePath(const wchar_t* path);
 
     std::unique_ptr<XMLNode> m_root;
+    bool m_isRootClosed = false;
 };
 
 }  // namespace QLX

@@ -135,39 +135,41 @@ void SkipContent(Tokens& tokens) {
     }
 }
 
-std::unique_ptr<XMLNode> ReadElement(Tokens& tokens, int depth);
+XMLTree ReadElement(Tokens& tokens, int depth);
 
-/// Any end tag ends the content, whatever name it has.
-void ReadContent(Tokens& tokens, XMLNode& element, int depth) {
-    while (tokens.Next()) {
+/// Any end tag ends the content, whatever name it has. False when the input ends first.
+bool ReadContent(Tokens& tokens, XMLNode& element, int depth) {
+    bool isClosed = false;
+    while (!isClosed && tokens.Next()) {
         if (!tokens.IsTag()) {
             element.AppendValue(tokens.GetText().GetString());
         } else if (tokens.StartsWith(L'/')) {
-            break;
-        } else if (auto child = ReadElement(tokens, depth + 1)) {
-            element.AddSubNode(std::move(child));
+            isClosed = true;
+        } else if (XMLTree child = ReadElement(tokens, depth + 1); child.root) {
+            element.AddSubNode(std::move(child.root));
         }
     }
     // This decodes the text a second time, which documents may rely on.
     Text value = element.GetValue();
     value.Trim();
     element.SetValue(value.GetString());
+    return isClosed;
 }
 
-std::unique_ptr<XMLNode> ReadElement(Tokens& tokens, int depth) {
+XMLTree ReadElement(Tokens& tokens, int depth) {
     std::unique_ptr<XMLNode> element = ReadStartTag(tokens.GetText());
-    if (!element) return nullptr;
+    if (!element) return {};
     if (depth > kMaxXMLDepth) {
         if (!tokens.IsSelfClosing()) SkipContent(tokens);
-        return nullptr;
+        return {};
     }
-    if (!tokens.IsSelfClosing()) ReadContent(tokens, *element, depth);
-    return element;
+    const bool isClosed = tokens.IsSelfClosing() || ReadContent(tokens, *element, depth);
+    return {std::move(element), isClosed};
 }
 
 }  // namespace
 
-std::unique_ptr<XMLNode> ReadXMLTree(const wchar_t* document) {
+XMLTree ReadXMLTree(const wchar_t* document) {
     Text source = RemoveComments(document);
     source.Trim();
     Tokens tokens(source.GetString());

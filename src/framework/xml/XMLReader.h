@@ -9,7 +9,12 @@ namespace QLX {
 /// Elements nested deeper than this are dropped, so that walking a tree cannot exhaust the stack.
 inline constexpr int kMaxXMLDepth = 256;
 
-/// The root element of a document, or null when it has none.
-std::unique_ptr<XMLNode> ReadXMLTree(const wchar_t* document);
+struct XMLTree {
+    std::unique_ptr<XMLNode> root;  ///< Null when the document has none.
+    /// Whether the root ended at an end tag or closed itself, rather than at the end of the input.
+    bool isClosed = false;
+};
+
+XMLTree ReadXMLTree(const wchar_t* document);
 
 }  // namespace QLX

@@ -24,24 +24,35 @@ std::wstring Outline(const XMLNode* node) {
     return outline;
 }
 
-TEST(XMLParser, ReadsSoundAndMalformedDocuments) {
-    const std::pair<const wchar_t*, const wchar_t*> cases[] = {
-        {L" \n", L"nothing"},
-        {L"<?xml version='1.0'?>", L"nothing"},
-        {L"<?xml?>\n<a><b/></a><ignored/>", L"a(b)"},
-        {L"<?xml?><a>\n<b /></a>", L"a(b)"},
-        {L"<a> one <b>in</b>two\n</a>", L"a{one two}(b{in})"},
-        {L"<a x=\"1 2\"\ty='say \"z\"' e=''/>", L"a[x=1 2][y=say \"z\"][e=]"},
-        {L"<a bare=1 lone spaced = '2' open='3></a>", L"a[open=]"},
-        {L"<a x='&amp;lt;'>&amp;lt;</a>", L"a[x=&lt;]{<}"},
-        {L"<!-- first --><a>1<!-- <b/> <!-- inner --> <c/> -->2</a>", L"a{12}"},
-        {L"<a>1<!-- never closed <b/></a>", L"a{1}"},
-        {L"<a>1<!--->2</a>", L"a{12}"},
-        {L"<a><b></c><d>< >text", L"a(b)(d{text})"},
-        {L"<!DOCTYPE x><a/>", L"!DOCTYPE(a)"},
+TEST(XMLParser, ReadsSoundAndMalformedDocumentsAndTellsWhetherTheRootWasClosed) {
+    const struct {
+        const wchar_t *document, *outline;
+        bool isRootClosed;
+    } cases[] = {
+        {L" \n", L"nothing", false},
+        {L"<?xml version='1.0'?>", L"nothing", false},
+        {L"<?xml?>\n<a><b/></a><ignored/>", L"a(b)", true},
+        {L"<?xml?><a>\n<b /></a>", L"a(b)", true},
+        {L"<a> one <b>in</b>two\n</a>", L"a{one two}(b{in})", true},
+        {L"<a x=\"1 2\"\ty='say \"z\"' e=''/>", L"a[x=1 2][y=say \"z\"][e=]", true},
+        {L"<a bare=1 lone spaced = '2' open='3></a>", L"a[open=]", true},
+        {L"<a x='&amp;lt;'>&amp;lt;</a>", L"a[x=&lt;]{<}", true},
+        {L"<!-- first --><a>1<!-- <b/> <!-- inner --> <c/> -->2</a>", L"a{12}", true},
+        {L"<a>1<!-- never closed <b/></a>", L"a{1}", false},
+        {L"<a>1<!--->2</a>", L"a{12}", true},
+        {L"<a><b></c><d>< >text", L"a(b)(d{text})", false},
+        {L"<!DOCTYPE x><a/>", L"!DOCTYPE(a)", false},
+        // Cut short: the same tree as far as it goes.
+        {L"<a><b x='1'/><c>2</c>", L"a(b[x=1])(c{2})", false},
+        {L"<a><b x='1'/><c>2</", L"a(b[x=1])(c{2})", false},
+        {L"<a><b x='1'/><c>2</c></", L"a(b[x=1])(c{2})", true},
+        {L"<a><b x='1'/><c x='", L"a(b[x=1])(c[x=])", false},
     };
-    for (const auto& [document, outline] : cases) {
-        EXPECT_EQ(Outline(XMLParser(document).GetRootNode()), outline) << document;
+    for (const auto& c : cases) {
+        const XMLParser parser(c.document);
+        EXPECT_EQ(Outline(parser.GetRootNode()), c.outline) << c.document;
+        EXPECT_EQ(parser.IsRootClosed(), c.isRootClosed) << c.document;
+        EXPECT_EQ(XMLParser(parser).IsRootClosed(), c.isRootClosed) << c.document;
     }
 }
 
