@@ -21,6 +21,12 @@ XMLParser g_resXml;
 
 namespace {
 
+/// Says why the resource of that name cannot be had, once, and counts it.
+void CountFailure(const CString<char>& name, const CString<char>& why, LoadResult& result) {
+    ReportUnreadable(name.GetString(), why.GetString());
+    if (result.failures++ == 0) result.firstFailure = "cannot read " + name + ": " + why;
+}
+
 /// The pack, mounted for as long as this object lives, and the assets behind it.
 class ResourceFiles {
 public:
@@ -58,11 +64,8 @@ public:
         return true;
     }
 
-    /// Says why the entry did not load, once, and counts it.
     static void Fail(const ResourceParams& entry, LoadResult& result, const CString<char>& why) {
-        const CString<char> name = Narrow(entry.GetName());
-        ReportUnreadable(name.GetString(), why.GetString());
-        if (result.failures++ == 0) result.firstFailure = "cannot read " + name + ": " + why;
+        CountFailure(Narrow(entry.GetName()), why, result);
     }
 
 private:
@@ -89,6 +92,24 @@ CString<char> WhyNotMade(const ResourceParams& entry) {
         file = Narrow(data->GetPath());
     }
     return file + " is not a usable " + Narrow(entry.GetType()) + " file";
+}
+
+/// The file of the list of that name, as in "settings.xml".
+CString<char> GetListFile(const char* name) {
+    const auto* list = FindResource<RawResource>(name);
+    return list ? Narrow(list->GetPath()) : CString<char>(name);
+}
+
+LoadResult RefuseList(const char* name, const CString<char>& why) {
+    LoadResult result;
+    CountFailure(name, why, result);
+    return result;
+}
+
+LoadResult CheckListClosed(const char* name, const XMLParser& list) {
+    if (list.IsRootClosed()) return {};
+    const char* why = list.GetRootNode() ? " does not close its root element" : " holds no element";
+    return RefuseList(name, GetListFile(name) + why);
 }
 
 CString<wchar_t> Decode(const RawResource& resource) {
@@ -148,13 +169,16 @@ FileName GetResourcePath(const char* name) {
 }
 
 LoadResult LoadResourceXML() {
-    if (g_resXml.GetRootNode()) return {};
-
-    ResourceScript script;
-    script.AddEntry({{L"type", L"raw"}, {L"name", L"xml_resources"}, {L"path", L"resources.xml"}});
-    LoadResult result = LoadResources(script);
-    ParseXML("xml_resources", g_resXml);
-    return result;
+    constexpr const char* kName = "xml_resources";
+    if (!g_resXml.GetRootNode()) {
+        ResourceScript script;
+        script.AddEntry(
+            {{L"type", L"raw"}, {L"name", L"xml_resources"}, {L"path", L"resources.xml"}});
+        if (LoadResult loaded = LoadResources(script); loaded.failures > 0) return loaded;
+        ParseXML(kName, g_resXml);
+    }
+    // A damaged document is kept, and said to be damaged each time.
+    return CheckListClosed(kName, g_resXml);
 }
 
 XMLParser& GetResourceXML() {
@@ -170,6 +194,22 @@ void ParseXML(const RawResource* resource, XMLParser& parser) {
 
 void ParseXML(const char* name, XMLParser& parser) {
     ParseXML(FindResource<RawResource>(name), parser);
+}
+
+LoadResult ParseList(const char* name, XMLParser& parser) {
+    const auto* list = FindResource<RawResource>(name);
+    if (!list) return RefuseList(name, "the list did not load");
+    ParseXML(list, parser);
+    return CheckListClosed(name, parser);
+}
+
+LoadResult RequireListNodes(const char* name, const XMLParser& list,
+                            std::initializer_list<const wchar_t*> paths) {
+    for (const wchar_t* path : paths) {
+        if (!list.FindNode(path))
+            return RefuseList(name, GetListFile(name) + " lacks " + Narrow(path));
+    }
+    return {};
 }
 
 void GetTextResource(const char* name, CString<wchar_t>& text) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #include "framework/core/Array.h"
 #include "framework/core/CString.h"
 #include "framework/io/FileName.h"
@@ -50,6 +52,14 @@ XMLParser& GetResourceXML();
 void ParseXML(const RawResource* resource, XMLParser& parser);
 /// The same for the raw resource of that name.
 void ParseXML(const char* name, XMLParser& parser);
+/// Parses the raw resource of that name, one of the lists that the game ships and needs, as
+/// `ParseXML` does. A list that did not load, or that does not close its root element, is
+/// damaged: that is said once and counted, as for a file that cannot be read.
+LoadResult ParseList(const char* name, XMLParser& parser);
+/// The same for a list that lacks an element that `paths` name, as `XMLParser::FindNode` finds
+/// them.
+LoadResult RequireListNodes(const char* name, const XMLParser& list,
+                            std::initializer_list<const wchar_t*> paths);
 /// Appends the decoded raw resource to `text`, or empties `text` when there is none.
 void GetTextResource(const char* name, CString<wchar_t>& text);
 /// Reads the raw resource as Collada and appends one model for each of its meshes.

@@ -93,10 +93,17 @@ ChallengeData ReadChallenge(const XMLNode& node) {
 
 }  // namespace
 
-void GameData::InitSettings() {
+LoadResult GameData::InitSettings() {
+    constexpr const char* kName = "xml_settings";
     XMLParser settings;
-    ParseXML("xml_settings", settings);
+    LoadResult read = ParseList(kName, settings);
+    if (read.failures == 0) {
+        read = RequireListNodes(
+            kName, settings,
+            {L"Settings/Strings", L"Settings/Skins", L"Settings/Heroes", L"Settings/Challenges"});
+    }
     InitSettings(settings);
+    return read;
 }
 
 void GameData::InitSettings(const XMLParser& settings) {

@@ -5,6 +5,7 @@
 #include "framework/core/Array.h"
 #include "framework/core/CString.h"
 #include "framework/core/Singleton.h"
+#include "framework/resources/ResourceLoader.h"
 #include "game/data/CipherData.h"
 #include "game/data/TrickData.h"
 
@@ -41,9 +42,10 @@ struct SettingsData {
 /// The game's fixed content: locations, heroes and challenges.
 class GameData : public QLX::Singleton<GameData> {
 public:
-    void Initialize() { InitSettings(); }
-    /// Reads the resource "xml_settings".
-    void InitSettings();
+    QLX::LoadResult Initialize() { return InitSettings(); }
+    /// Reads the resource "xml_settings". A list that is cut short or lacks one of its parts is
+    /// read as far as it goes, and returned as damaged.
+    QLX::LoadResult InitSettings();
     /// Rebuilds every list and hands the texts to `GameStrings`. An empty document changes nothing.
     void InitSettings(const QLX::XMLParser& settings);
 
