@@ -11,6 +11,7 @@
 #include "game/data/GameStrings.h"
 #include "game/data/SaveFile.h"
 #include "game/data/SaveState.h"
+#include "game/scenery/Skins.h"
 #include "services/social/ScoreMonitor.h"
 #include "services/sound/Sound.h"
 #include "shell/scene/GameGlobals.h"
@@ -42,16 +43,21 @@ void SeedGenerators() {
     g_rngFast.SetKey(QLXPlatform::GetRandom());
 }
 
+void Keep(CString<char>& failure, const LoadResult& loaded) {
+    if (failure.IsEmpty()) failure = loaded.firstFailure;
+}
+
 /// Empty when all was read, else what was said of the first thing that was not.
 CString<char> LoadStartupContent() {
     // Read once, so that a failed load is not tried again for each node.
     CString<char> failure = LoadResourceXML().firstFailure;
+    Keep(failure,
+         RequireListNodes("xml_resources", g_resXml, {L"Resources/Startup", L"Resources/LoadXML"}));
     ResourceScript script;
     script.AddNode(g_resXml.FindNode(L"Resources/Startup"));
     script.AddNode(g_resXml.FindNode(L"Resources/LoadXML"));
-    const LoadResult loaded = LoadResources(script);
-    if (failure.IsEmpty()) failure = loaded.firstFailure;
-    GameData::GetInstance()->Initialize();
+    Keep(failure, LoadResources(script));
+    Keep(failure, GameData::GetInstance()->Initialize());
     for (const SoundBank bank : {SoundBank::Init, SoundBank::Main}) {
         if (!Sound::LoadBank(bank) && failure.IsEmpty()) {
             failure.Format("cannot read the sound bank %u", static_cast<unsigned>(bank));
@@ -107,7 +113,9 @@ void SceneDirector::SceneEnter() {
 
 const CString<char>& SceneDirector::GetLoadFailure() const {
     if (!m_startupFailure.IsEmpty()) return m_startupFailure;
-    return static_cast<const MenuScene&>(*GetSceneFromId(SCENE_MENU)).GetLoadFailure();
+    const CString<char>& screen =
+        static_cast<const MenuScene&>(*GetSceneFromId(SCENE_MENU)).GetLoadFailure();
+    return screen.IsEmpty() ? GetSkinFailure() : screen;
 }
 
 void SceneDirector::SceneExit() {

@@ -20,8 +20,9 @@ public:
 
     /// The rest of the start-up. The next `SceneFrame` switches to the menu scene.
     void SceneEnter() override;
-    /// What the start-up or the first load screen could not read, as said on standard error; empty
-    /// while the game has all that it needs. A host stops the game when it is not.
+    /// What the start-up or the first load screen could not read, or the pictures of the location
+    /// or hero chosen since, as said on standard error; empty while the game has all that it
+    /// needs. A host stops the game when it is not.
     const QLX::CString<char>& GetLoadFailure() const;
     void SceneExit() override;
     void SceneInput() override;

@@ -52,16 +52,17 @@ int LoadScreen::Initialize(const ResourceScript& script) {
 
 void LoadScreen::AddGameResources() {
     XMLParser fonts;
-    ParseXML("xml_fontpack", fonts);
+    Keep(ParseList("xml_fontpack", fonts));
     ParseTexturePackerFonts(fonts, m_script);
     for (const char* name : {"xml_uipack", "xml_menupack", "xml_skaterpack", "xml_stadiumpack"}) {
         XMLParser sheet;
-        ParseXML(name, sheet);
+        Keep(ParseList(name, sheet));
         ParseTexturePackerResources(sheet, m_script);
     }
-    for (const wchar_t* group : {L"Resources/UI", L"Resources/Menu", L"Resources/Game"}) {
-        m_script.AddNode(GetResourceXML().FindNode(group));
-    }
+    const std::initializer_list<const wchar_t*> groups = {L"Resources/UI", L"Resources/Menu",
+                                                          L"Resources/Game"};
+    Keep(RequireListNodes("xml_resources", GetResourceXML(), groups));
+    for (const wchar_t* group : groups) m_script.AddNode(GetResourceXML().FindNode(group));
 }
 
 void LoadScreen::SetLoadProgress(int percent, const char* /*name*/) {
@@ -95,10 +96,8 @@ void LoadScreen::Render(Renderer& renderer) {
 void LoadScreen::StartGame() {
     JexGameCenter::GetInstance()->Authenticate();
     jexAds::Initialize(jexAds::AdMediation::Default);
-    // The first screens show the chosen location and hero, so their pictures are as needed as
-    // the screen's own.
-    Keep(LoadSkin());
-    Keep(LoadHero());
+    LoadSkin();
+    LoadHero();
     Sound::PostEvent(SoundEvent::StartMenuMusic);
     g_vg.Build();
 }

@@ -20,7 +20,8 @@ public:
     /// Returns the number of resources to load. With none, the screen is done at once.
     int Initialize(const QLX::ResourceScript& script);
     bool IsDone() const { return m_stage == Stage::Done; }
-    /// What was said of the first resource that the screen could not load; empty while all loaded.
+    /// What was said of the first resource or list that the screen could not read; empty while all
+    /// loaded.
     const QLX::CString<char>& GetLoadFailure() const { return m_loadFailure; }
 
     void Simulate(float dt) override;

@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "framework/graphics/Sprite.h"
-#include "framework/resources/ResourceLoader.h"
 #include "framework/text/TextBox.h"
 #include "game/data/Records.h"
 #include "menus/VideoAdUI.h"
@@ -40,8 +39,7 @@ protected:
 
     /// `choice` is where the record keeps the index of the chosen slot, and `load` loads its
     /// pictures.
-    SelectionMenu(int32_t UserData::*choice, QLX::LoadResult (*load)())
-        : m_choice(choice), m_load(load) {}
+    SelectionMenu(int32_t UserData::*choice, void (*load)()) : m_choice(choice), m_load(load) {}
 
     void InitializeList(QLX::VertexBuffer* vb, const wchar_t* headerId);
     QLX::VertexBuffer* GetVertexBuffer() const { return m_vb; }
@@ -83,7 +81,7 @@ private:
     void SetClip(QLX::Renderer& renderer) const;
 
     int32_t UserData::*m_choice;
-    QLX::LoadResult (*m_load)();
+    void (*m_load)();
 
     QLX::VertexBuffer* m_vb = nullptr;
     VideoAdUI m_video;

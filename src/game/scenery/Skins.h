@@ -1,7 +1,7 @@
 #pragma once
 
+#include "framework/core/CString.h"
 #include "framework/graphics/AnimationData.h"
-#include "framework/resources/ResourceLoader.h"
 
 /// The pictures of a location and of a hero.
 struct SkinPictures {
@@ -16,8 +16,12 @@ const SkinPictures* GetSkin();
 /// Those of the stadium and its hero, which are always loaded.
 const SkinPictures* GetStadium();
 
-/// Each loads what the player has selected in place of the earlier choice, and returns what it
-/// could not load. A picture that is missing becomes empty. The earlier textures are deleted, so
-/// copies of `GetSkin`'s pictures must be taken anew.
-QLX::LoadResult LoadSkin();
-QLX::LoadResult LoadHero();
+/// Each loads what the player has selected in place of the earlier choice, wherever that was
+/// chosen. A picture that is missing becomes empty. The earlier textures are deleted, so copies of
+/// `GetSkin`'s pictures must be taken anew.
+void LoadSkin();
+void LoadHero();
+/// What was said of the first thing that the latest `LoadSkin` or `LoadHero` could not read, the
+/// location's first; empty while the selected location and hero have all their pictures. A host
+/// stops the game when it is not, as for what the start could not read.
+const QLX::CString<char>& GetSkinFailure();
