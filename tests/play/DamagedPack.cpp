@@ -76,7 +76,12 @@ std::string PackWithSpoiltEntry(const std::string& name) {
 }
 
 std::string PackWithEntryCut(const std::string& name, size_t size) {
-    return RewriteShippedPack(name, [size](std::string entry) { return entry.substr(0, size); });
+    return PackWithEntryChanged(name, [size](std::string entry) { return entry.substr(0, size); });
+}
+
+std::string PackWithEntryChanged(const std::string& name,
+                                 const std::function<std::string(std::string)>& change) {
+    return RewriteShippedPack(name, change);
 }
 
 std::string PackWithoutEntry(const std::string& name) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "support/TempDir.h"
@@ -14,6 +15,9 @@ std::string PackWithoutItsLastRecord();
 std::string PackWithSpoiltEntry(const std::string& name);
 /// The shipped pack, with the entry of that name cut to its first `size` bytes.
 std::string PackWithEntryCut(const std::string& name, size_t size);
+/// The shipped pack, with the bytes of the entry of that name changed.
+std::string PackWithEntryChanged(const std::string& name,
+                                 const std::function<std::string(std::string)>& change);
 std::string PackWithoutEntry(const std::string& name);
 
 /// The build's assets with another pack in place of theirs.

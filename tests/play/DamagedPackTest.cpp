@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -7,6 +10,7 @@
 #include "framework/io/PackFormat.h"
 #include "framework/text/FontFile.h"
 #include "play/DamagedPack.h"
+#include "play/PreparedSave.h"
 #include "play/Process.h"
 
 namespace {
@@ -19,6 +23,20 @@ struct Outcome {
     std::vector<std::string> errors;  ///< The lines of standard error.
     int status = 0;
 };
+
+std::string PackWithEntryCutInHalf(const std::string& name) {
+    return PackWithEntryChanged(
+        name, [](std::string entry) { return entry.substr(0, entry.size() / 2); });
+}
+
+/// The shipped pack, without the element `<tag>` of the list of that name, and all it holds.
+std::string PackWithListLacking(const std::string& name, const std::string& tag) {
+    return PackWithEntryChanged(name, [&tag](std::string list) {
+        const size_t start = list.find("<" + tag + ">");
+        const std::string end = "</" + tag + ">";
+        return list.erase(start, list.find(end, start) + end.size() - start);
+    });
+}
 
 std::vector<std::string> LinesOf(const std::string& text) {
     std::vector<std::string> lines;
@@ -130,6 +148,51 @@ TEST(DamagedPack, TheDriveSaysWhatItCannotReadAndStops) {
           "missing from the assets",
           "vertigan-drive: cannot start: cannot read hero0_0: game/hero0_0.png is damaged"},
          {"done", "error"}},
+        {"a resource list cut in half",
+         PackWithEntryCutInHalf("resources.xml"),
+         {"vertigan-drive: the game's assets in {assets}/ are missing or damaged: cannot read "
+          "xml_resources: resources.xml does not close its root element"},
+         {}},
+        {"a resource list whose root is scrambled",
+         PackWithEntryChanged("resources.xml",
+                              [](std::string list) {
+                                  std::reverse(list.begin() + 8, list.begin() + 41);
+                                  return list;
+                              }),
+         {"resources: cannot read xml_resources: resources.xml lacks Resources/Startup",
+          "vertigan-drive: cannot start: cannot read xml_resources: resources.xml lacks "
+          "Resources/Startup"},
+         {}},
+        {"a resource list without the group of the first location",
+         PackWithListLacking("resources.xml", "skin0"),
+         {"resources: cannot read xml_resources: resources.xml lacks Resources/Skins/skin0",
+          "vertigan-drive: cannot start: cannot read xml_resources: resources.xml lacks "
+          "Resources/Skins/skin0"},
+         {"done", "error"}},
+        {"the settings cut in half",
+         PackWithEntryCutInHalf("settings.xml"),
+         {"resources: cannot read xml_settings: settings.xml does not close its root element",
+          "vertigan-drive: cannot start: cannot read xml_settings: settings.xml does not close "
+          "its root element"},
+         {}},
+        {"the settings without their heroes",
+         PackWithListLacking("settings.xml", "Heroes"),
+         {"resources: cannot read xml_settings: settings.xml lacks Settings/Heroes",
+          "vertigan-drive: cannot start: cannot read xml_settings: settings.xml lacks "
+          "Settings/Heroes"},
+         {}},
+        {"a picture sheet cut in half",
+         PackWithEntryCutInHalf("uipack.xml"),
+         {"resources: cannot read xml_uipack: uipack.xml does not close its root element",
+          "vertigan-drive: cannot start: cannot read xml_uipack: uipack.xml does not close its "
+          "root element"},
+         {}},
+        {"the font sheet cut in half",
+         PackWithEntryCutInHalf("fontpack.xml"),
+         {"resources: cannot read xml_fontpack: fontpack.xml does not close its root element",
+          "vertigan-drive: cannot start: cannot read xml_fontpack: fontpack.xml does not close "
+          "its root element"},
+         {}},
         {"a damaged directory",
          spoiltDirectory,
          {refused +
@@ -149,6 +212,59 @@ TEST(DamagedPack, TheDriveSaysWhatItCannotReadAndStops) {
         std::erase_if(ends,
                       [](const std::string& event) { return event != "done" && event != "error"; });
         EXPECT_EQ(ends, c.events);
+    }
+}
+
+/// A choice in one of the main menu's lists, which loads its pictures in the next step.
+struct Pick {
+    const char* button;  ///< Opens the list.
+    int x, y;            ///< The slot.
+    int Game::State::*choice;
+};
+
+TEST(DamagedPack, TheDriveStopsOnThePicturesOfALocationOrHeroPickedInTheMenus) {
+    const Pick secondLocation{"location_button", 0, -270 + 108, &Game::State::location};
+    const Pick secondHero{"skater_button", 140, -240, &Game::State::hero};
+    const struct {
+        const char* name;
+        std::string pack;
+        Pick pick;
+        std::string verdict;  ///< None when the pick is loaded.
+    } cases[] = {
+        {"a picture of the location that does not inflate",
+         PackWithSpoiltEntry("game/skin1_backdrop.png"), secondLocation,
+         "cannot start: cannot read skin1_backdrop: game/skin1_backdrop.png is damaged in "
+         "media.pack and missing from the assets"},
+        {"a location that the resource list lacks", PackWithListLacking("resources.xml", "skin1"),
+         secondLocation,
+         "cannot start: cannot read xml_resources: resources.xml lacks Resources/Skins/skin1"},
+        {"a picture of the hero that is missing", PackWithoutEntry("game/hero0_1.png"), secondHero,
+         "cannot start: cannot read hero0_1: game/hero0_1.png is in neither media.pack nor the "
+         "assets"},
+        {"the shipped pack's location", ShippedPack(), secondLocation, ""},
+        {"the shipped pack's hero", ShippedPack(), secondHero, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const AssetsWithPack assets(c.pack);
+        Game::Setup setup = PrepareSave([](SaveState& save) {
+            save.UnlockLocation(1);
+            save.EditUserData([](UserData& user) { user.cash = 100000; });
+        });
+        setup.assets = assets.Path();
+        Game game(setup);
+        game.Click(c.pick.button);
+        game.Touch("press", c.pick.x, c.pick.y);
+        game.Frames(1);
+        game.Touch("release", c.pick.x, c.pick.y);
+        const std::optional<std::string> error = game.Try("frames 2");
+        if (c.verdict.empty()) {
+            EXPECT_EQ(error, std::nullopt);
+            EXPECT_NE(game.Look().*c.pick.choice, 0);
+        } else {
+            EXPECT_EQ(error, c.verdict);
+            EXPECT_EQ(game.WaitForEnd(), 1);
+        }
     }
 }
 

@@ -122,7 +122,13 @@ TEST(Desktop, StopsOnWhatItCannotReadAtStartAndOnTheLoadScreen) {
                   "vertigan: cannot start: cannot read the sound bank 4056684167"},
                  {PackWithSpoiltEntry("game/hero0_0.png"),
                   "vertigan: cannot start: cannot read hero0_0: game/hero0_0.png is damaged in "
-                  "media.pack and missing from the assets"}};
+                  "media.pack and missing from the assets"},
+                 {PackWithEntryCut("settings.xml", 7000),
+                  "vertigan: cannot start: cannot read xml_settings: settings.xml does not close "
+                  "its root element"},
+                 {PackWithEntryCut("uipack.xml", 500),
+                  "vertigan: cannot start: cannot read xml_uipack: uipack.xml does not close its "
+                  "root element"}};
     Desktop desktop;
     for (const auto& c : cases) {
         const AssetsWithPack assets(c.pack);

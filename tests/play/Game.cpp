@@ -105,6 +105,12 @@ void Game::Restart() {
     Start();
 }
 
+int Game::WaitForEnd() {
+    const int status = m_process->Wait();
+    m_process.reset();
+    return status;
+}
+
 std::optional<std::string> Game::Try(const std::string& command) {
     m_process->WriteLine(command);
     return ReadReply();
@@ -198,13 +204,20 @@ void Game::PlayRound(int airs) {
 }
 
 void Game::Start() {
-    m_process = std::make_unique<Process>(std::vector<std::string>{
-        VERTIGAN_DRIVE, "--size", to_string(m_setup.width) + "x" + to_string(m_setup.height),
-        "--seed", to_string(m_setup.seed), "--data", m_data.Path()});
+    std::vector<std::string> command{VERTIGAN_DRIVE,
+                                     "--size",
+                                     to_string(m_setup.width) + "x" + to_string(m_setup.height),
+                                     "--seed",
+                                     to_string(m_setup.seed),
+                                     "--data",
+                                     m_data.Path()};
+    if (!m_setup.assets.empty()) command.insert(command.end(), {"--assets", m_setup.assets});
+    m_process = std::make_unique<Process>(command);
     ReadReply();
 }
 
 void Game::Stop() {
+    if (!m_process) return;
     EXPECT_EQ(m_process->Wait(), 0) << "the exit status of vertigan-drive";
 }
 

@@ -75,6 +75,8 @@ public:
         int seed = 1;
         /// The bytes of "vertigan.save"; none for a new install.
         std::string save;
+        /// A folder of assets in place of the build's.
+        std::string assets;
     };
 
     Game();
@@ -83,6 +85,8 @@ public:
 
     /// Ends the input, so that the game does not get to save, and starts it on the same folder.
     void Restart();
+    /// After a command that failed, the exit status of `vertigan-drive`, which then ends.
+    int WaitForEnd();
 
     /// Returns the error's message; nothing when the command was done.
     std::optional<std::string> Try(const std::string& command);

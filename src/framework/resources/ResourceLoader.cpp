@@ -198,7 +198,11 @@ void ParseXML(const char* name, XMLParser& parser) {
 
 LoadResult ParseList(const char* name, XMLParser& parser) {
     const auto* list = FindResource<RawResource>(name);
-    if (!list) return RefuseList(name, "the list did not load");
+    if (!list) {
+        // Not said here: its own load has said why, or the list that should name it is damaged.
+        return {.failures = 1,
+                .firstFailure = "cannot read " + CString<char>(name) + ": the list did not load"};
+    }
     ParseXML(list, parser);
     return CheckListClosed(name, parser);
 }

@@ -53,8 +53,8 @@ void ParseXML(const RawResource* resource, XMLParser& parser);
 /// The same for the raw resource of that name.
 void ParseXML(const char* name, XMLParser& parser);
 /// Parses the raw resource of that name, one of the lists that the game ships and needs, as
-/// `ParseXML` does. A list that did not load, or that does not close its root element, is
-/// damaged: that is said once and counted, as for a file that cannot be read.
+/// `ParseXML` does. A list that does not close its root element is damaged: that is said once and
+/// counted, as for a file that cannot be read. One that did not load is counted too.
 LoadResult ParseList(const char* name, XMLParser& parser);
 /// The same for a list that lacks an element that `paths` name, as `XMLParser::FindNode` finds
 /// them.
