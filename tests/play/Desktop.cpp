@@ -33,8 +33,26 @@ void Desktop::Start(const std::vector<std::string>& environment) {
                                      "XDG_DATA_HOME=" + m_home.Path()};
     command.insert(command.end(), environment.begin(), environment.end());
     command.emplace_back(VERTIGAN);
-    m_game = std::make_unique<Process>(command);
+    Launch(command);
+}
 
+void Desktop::StartToStop(const std::string& program) {
+    Launch({"env", "SDL_VIDEODRIVER=x11", m_display, "XDG_DATA_HOME=" + m_home.Path(), "sh", "-c",
+            R"(exec timeout 60 "$0" 2>"$1")", program, m_home.PathOf("errors")});
+}
+
+std::vector<std::string> Desktop::WaitForEnd() {
+    const int status = m_game->Wait();
+    m_game.reset();
+    std::vector<std::string> lines;
+    std::istringstream errors(m_home.Read("errors"));
+    for (std::string line; std::getline(errors, line);) lines.push_back(line);
+    lines.push_back(to_string(status));
+    return lines;
+}
+
+void Desktop::Launch(const std::vector<std::string>& command) {
+    m_game = std::make_unique<Process>(command);
     // Not --sync: the search fails when a window that it is looking at goes away.
     m_window =
         Run("timeout 60 sh -c 'until xdotool search --onlyvisible --name ^Vertigan$; "

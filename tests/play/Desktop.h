@@ -19,6 +19,11 @@ public:
     /// Runs a game that is not expected to start. Returns what it printed, then its exit status.
     std::vector<std::string> FailToStart(const std::string& environment,
                                          const std::string& program = VERTIGAN);
+    /// Starts a game that is expected to stop by itself, and returns once its window is up.
+    void StartToStop(const std::string& program);
+    /// Waits a minute at most for that game to end. Returns what it said on standard error, then
+    /// its exit status.
+    std::vector<std::string> WaitForEnd();
     /// Sends SIGTERM and returns the exit status.
     int Terminate();
 
@@ -29,12 +34,16 @@ public:
 
     /// A file of the game's, or empty.
     std::string ReadData(const std::string& name) const { return m_home.Read("vertigan/" + name); }
+    void WriteData(const std::string& name, const std::string& bytes) const {
+        m_home.Write("vertigan/" + name, bytes);
+    }
 
 private:
     struct Area {
         int x, y, width, height;
     };
 
+    void Launch(const std::vector<std::string>& command);
     /// The first line that the shell command prints.
     std::string Run(const std::string& command) const;
     Area GetFrameArea() const;

@@ -7,6 +7,7 @@
 #include "play/DamagedPack.h"
 #include "play/Desktop.h"
 #include "play/Game.h"
+#include "play/PreparedSave.h"
 
 namespace {
 
@@ -137,6 +138,36 @@ TEST(Desktop, StopsOnWhatItCannotReadAtStartAndOnTheLoadScreen) {
         EXPECT_EQ(lines[lines.size() - 2], c.verdict) << testing::PrintToString(lines);
         EXPECT_EQ(lines.back(), "1");
     }
+}
+
+TEST(Desktop, StopsOnThePicturesOfALocationPickedInTheMenu) {
+    const Game::Setup view = PrepareSave([](SaveState& save) { save.UnlockLocation(1); });
+    // The scripted host, on the shipped pack, tells what the window has to show, and where.
+    Game model(view);
+    model.WaitForScreen("menu");
+    model.Frames(180);
+    const std::string menu = model.Shot();
+    const Game::Button button = *model.Look().Find("location_button");
+    model.Click("location_button");
+    model.Frames(60);
+    const std::string list = model.Shot();
+
+    const AssetsWithPack assets(PackWithSpoiltEntry("game/skin1_backdrop.png"));
+    Desktop desktop;
+    desktop.WriteData("vertigan.save", view.save);
+    desktop.StartToStop(assets.CopyOf(VERTIGAN));
+    ASSERT_TRUE(desktop.WaitToLookLike(menu));
+    desktop.Click(1.0 * button.x / view.width, 1.0 * button.y / view.height);
+    ASSERT_TRUE(desktop.WaitToLookLike(list));
+    // The list's second row lies 162 units above the middle of a frame 1024 units tall.
+    desktop.Click(0.5, 0.5 - 162.0 / 1024);
+    const std::vector<std::string> lines = desktop.WaitForEnd();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 2],
+              "vertigan: cannot start: cannot read skin1_backdrop: game/skin1_backdrop.png is "
+              "damaged in media.pack and missing from the assets")
+        << testing::PrintToString(lines);
+    EXPECT_EQ(lines.back(), "1");
 }
 
 }  // namespace

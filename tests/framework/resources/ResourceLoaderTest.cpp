@@ -191,6 +191,66 @@ TEST_F(ResourceLoaderTest, ResourceDocumentIsTriedUntilFoundAndThenKept) {
     EXPECT_EQ(GetResourceXML().FindNode(L"Resources/Startup"), startup);
 }
 
+TEST_F(ResourceLoaderTest, ACutResourceDocumentIsKeptAndCalledDamagedEachTime) {
+    assets.Write("resources.xml", "<Resources><Startup/><Game>");
+    const HeardLog log;
+    for (int call = 0; call < 2; ++call) {
+        const LoadResult result = LoadResourceXML();
+        EXPECT_EQ(result.failures, 1);
+        EXPECT_EQ(result.firstFailure,
+                  "cannot read xml_resources: resources.xml does not close its root element");
+    }
+    EXPECT_NE(GetResourceXML().FindNode(L"Resources/Game"), nullptr);
+    EXPECT_EQ(log.lines,
+              (std::vector<std::string>{"resources: cannot read xml_resources: "
+                                        "resources.xml does not close its root element"}));
+}
+
+TEST_F(ResourceLoaderTest, AListThatIsCutShortOrLacksAPartIsDamaged) {
+    assets.Write("whole.xml", "<List><a/><b><c/></b></List>");
+    assets.Write("cut.xml", "<List><a/><b><c/></b>");
+    assets.Write("blank.xml", " \n");
+    Load(
+        LR"(<Resource type="raw" name="list_whole" path="whole.xml"/>
+             <Resource type="raw" name="list_cut" path="cut.xml"/>
+             <Resource type="raw" name="list_blank" path="blank.xml"/>)");
+    const HeardLog log;
+    const struct {
+        const char* name;
+        const char* failure;  ///< None for a whole list.
+    } cases[] = {
+        {"list_whole", ""},
+        {"list_cut", "cannot read list_cut: cut.xml does not close its root element"},
+        {"list_blank", "cannot read list_blank: blank.xml holds no element"},
+        {"list_missing", "cannot read list_missing: the list did not load"},
+    };
+    for (const auto& c : cases) {
+        for (int parse = 0; parse < 2; ++parse) {
+            XMLParser list;
+            const LoadResult result = ParseList(c.name, list);
+            EXPECT_EQ(result.failures, *c.failure ? 1 : 0) << c.name;
+            EXPECT_EQ(result.firstFailure, c.failure);
+            // Read all the same.
+            EXPECT_EQ(list.FindNode(L"List/b/c") != nullptr,
+                      c.name == std::string("list_whole") || c.name == std::string("list_cut"));
+        }
+    }
+
+    XMLParser list;
+    ParseList("list_whole", list);
+    EXPECT_EQ(RequireListNodes("list_whole", list, {L"List/a", L"List/b/c"}).failures, 0);
+    const LoadResult lacking = RequireListNodes("list_whole", list, {L"List/a", L"List/d", L"e"});
+    EXPECT_EQ(lacking.failures, 1);
+    EXPECT_EQ(lacking.firstFailure, "cannot read list_whole: whole.xml lacks List/d");
+
+    // Once for each list, and not for one that did not load, whose own load says why.
+    EXPECT_EQ(log.lines,
+              (std::vector<std::string>{
+                  "resources: cannot read list_cut: cut.xml does not close its root element",
+                  "resources: cannot read list_blank: blank.xml holds no element",
+                  "resources: cannot read list_whole: whole.xml lacks List/d"}));
+}
+
 TEST_F(ResourceLoaderTest, MakesAnimationsAndFontsOverARegisteredTexture) {
     assets.Write("sheet.png", Png(0xFF0000));
     assets.Write("font.psg", TestFontFile().Bytes());

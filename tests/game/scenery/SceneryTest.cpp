@@ -85,15 +85,24 @@ TEST_F(Scenery, TheStadiumAndItsHeroLoadAndUnloadNothing) {
     EXPECT_TRUE(IsLoaded(L"pier") && IsLoaded(L"twin"));
 }
 
-TEST_F(Scenery, AnUnloadedPictureBecomesEmpty) {
+TEST_F(Scenery, AnUnloadedPictureBecomesEmptyAndIsSaidUntilTheNextChoice) {
     Select(kPier, 1);
     Select(99, -1);
     EXPECT_NE(GetSkin()->bg.texture, nullptr);
+    EXPECT_EQ(GetSkinFailure(), "");
 
+    Select(kPier, 2);
+    EXPECT_EQ(GetSkinFailure(),
+              "cannot read xml_resources: xml_resources lacks Resources/Heroes/missing");
     Select(kMissing, 2);
     EXPECT_FALSE(IsLoaded(L"pier") || IsLoaded(L"twin"));
     EXPECT_EQ(GetSkin()->bg.texture, nullptr);
     EXPECT_EQ(GetSkin()->skater.texture, nullptr);
+    EXPECT_EQ(GetSkinFailure(),
+              "cannot read xml_resources: xml_resources lacks Resources/Skins/missing");
+
+    Select(kPier, 1);
+    EXPECT_EQ(GetSkinFailure(), "");
 }
 
 TEST_F(Scenery, OnlyTheLastLocationIsAlive) {
