@@ -51,8 +51,8 @@ void Keep(CString<char>& failure, const LoadResult& loaded) {
 CString<char> LoadStartupContent() {
     // Read once, so that a failed load is not tried again for each node.
     CString<char> failure = LoadResourceXML().firstFailure;
-    Keep(failure,
-         RequireListNodes("xml_resources", g_resXml, {L"Resources/Startup", L"Resources/LoadXML"}));
+    Keep(failure, RequireListNodes(kResourceListName, g_resXml,
+                                   {L"Resources/Startup", L"Resources/LoadXML"}));
     ResourceScript script;
     script.AddNode(g_resXml.FindNode(L"Resources/Startup"));
     script.AddNode(g_resXml.FindNode(L"Resources/LoadXML"));

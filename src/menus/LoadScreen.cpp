@@ -61,7 +61,7 @@ void LoadScreen::AddGameResources() {
     }
     const std::initializer_list<const wchar_t*> groups = {L"Resources/UI", L"Resources/Menu",
                                                           L"Resources/Game"};
-    Keep(RequireListNodes("xml_resources", GetResourceXML(), groups));
+    Keep(RequireListNodes(kResourceListName, GetResourceXML(), groups));
     for (const wchar_t* group : groups) m_script.AddNode(GetResourceXML().FindNode(group));
 }
 

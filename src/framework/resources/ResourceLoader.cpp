@@ -169,16 +169,15 @@ FileName GetResourcePath(const char* name) {
 }
 
 LoadResult LoadResourceXML() {
-    constexpr const char* kName = "xml_resources";
     if (!g_resXml.GetRootNode()) {
         ResourceScript script;
         script.AddEntry(
             {{L"type", L"raw"}, {L"name", L"xml_resources"}, {L"path", L"resources.xml"}});
         if (LoadResult loaded = LoadResources(script); loaded.failures > 0) return loaded;
-        ParseXML(kName, g_resXml);
+        ParseXML(kResourceListName, g_resXml);
     }
     // A damaged document is kept, and said to be damaged each time.
-    return CheckListClosed(kName, g_resXml);
+    return CheckListClosed(kResourceListName, g_resXml);
 }
 
 XMLParser& GetResourceXML() {

@@ -17,6 +17,8 @@ class Model;
 class RawResource;
 
 inline constexpr const char* kResourcePackName = "media.pack";
+/// The raw resource that holds "resources.xml".
+inline constexpr const char* kResourceListName = "xml_resources";
 
 /// The key of the resource pack, derived at start-up.
 extern Array<unsigned char> g_resKey;

@@ -22,7 +22,7 @@ CString<char> SwapResources(ResourceScript& script, const wchar_t* folder,
     UnloadResources(script);
     const CString<wchar_t> path = folder + name;
     const XMLParser& resources = GetResourceXML();
-    const LoadResult lacking = RequireListNodes("xml_resources", resources, {path.GetString()});
+    const LoadResult lacking = RequireListNodes(kResourceListName, resources, {path.GetString()});
     script.Clear();
     script.AddNode(resources.FindNode(path.GetString()));
     const LoadResult loaded = LoadResources(script);
