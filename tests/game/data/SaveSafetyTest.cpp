@@ -15,6 +15,7 @@
 #include "game/data/SaveFile.h"
 #include "platform/engine/Log.h"
 #include "support/Bytes.h"
+#include "support/Child.h"
 #include "support/FreshGameData.h"
 
 namespace {
@@ -121,19 +122,6 @@ Names FilesIn(const TempDir& folder) {
     return names;
 }
 
-pid_t StartChild(auto work) {
-    const pid_t child = fork();
-    if (child == 0) _exit(work() ? EXIT_SUCCESS : EXIT_FAILURE);
-    return child;
-}
-
-/// The child's wait status, which is 0 when its work returned true.
-int Await(pid_t child) {
-    int status = -1;
-    if (child > 0) waitpid(child, &status, 0);
-    return status;
-}
-
 /// The kernel sends the signal, so the moment does not depend on when another process gets to run.
 bool KillThisProcessIn(nanoseconds delay) {
     sigevent event{};
@@ -143,12 +131,6 @@ bool KillThisProcessIn(nanoseconds delay) {
     timer_t timer{};
     return timer_create(CLOCK_MONOTONIC, &event, &timer) == 0 &&
            timer_settime(timer, 0, &when, nullptr) == 0;
-}
-
-/// Permissions mean nothing to root.
-bool GiveUpRoot() {
-    constexpr uid_t kNobody = 65534;
-    return geteuid() != 0 || (setgid(kNobody) == 0 && setuid(kNobody) == 0);
 }
 
 /// A folder, and the processes that one after the other save into it until they are killed.
