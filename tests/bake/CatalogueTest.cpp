@@ -5,6 +5,7 @@
 #include "bake/Catalogue.h"
 #include "bake/Plan.h"
 #include "game/data/SaveState.h"
+#include "game/scenery/StadiumLocation.h"
 #include "support/TempDir.h"
 
 using namespace bake;
@@ -216,5 +217,7 @@ TEST_F(SmallContent, NamesTheFolderThatBreaksTheNumbering) {
 
 TEST_F(SmallContent, TheRosterHasACrewForEachLocation) {
     fs::copy(HEROES_DIR, m_dir.PathOf("heroes"), fs::copy_options::recursive);
-    ExpectFault("heroes/roster.xml", "has 13 crews for 1 locations");
+    // The shipped roster has a crew for each shipped location, the stadium's last.
+    const int crews = kStadiumLocation + 1;
+    ExpectFault("heroes/roster.xml", "has " + std::to_string(crews) + " crews for 1 locations");
 }
