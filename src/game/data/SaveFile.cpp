@@ -15,7 +15,6 @@ using namespace QLX;
 
 namespace {
 
-constexpr const char* kSaveName = "vertigan.save";
 const CriticalSection gLoadCS;
 /// Kept for the host, which may tell the player. Saves and the host's look run on one thread.
 CString<char> gSaveFailure;

@@ -4,6 +4,9 @@ namespace QLX {
 class IIOStream;
 }  // namespace QLX
 
+/// The record's file, in the writable directory.
+inline constexpr const char* kSaveName = "vertigan.save";
+
 /// Replaces "vertigan.save" in the writable directory with the `SaveState`. A failure is logged
 /// and leaves the earlier file whole.
 bool SaveGameData();

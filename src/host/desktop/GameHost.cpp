@@ -114,7 +114,7 @@ void GameHost::TellOfFailedSave() {
     const char* failure = GetSaveFailure();
     const bool failing = *failure != '\0';
     if (failing && !m_toldOfFailedSave) {
-        const std::string save = engine::WritableDirectory() + "vertigan.save";
+        const std::string save = engine::WritableDirectory() + kSaveName;
         m_services.notice.Show("Your progress is not being saved:\n" +
                                m_outside.DescribePath(save) + "\ncannot be written (" + failure +
                                ").");
