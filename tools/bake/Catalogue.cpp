@@ -149,26 +149,22 @@ void CheckNumbers(const std::vector<fs::path>& folders) {
     }
 }
 
-/// The lists show a location by its name alone.
-void CheckNames(const std::vector<Location>& locations, const std::vector<fs::path>& folders) {
-    for (size_t i = 1; i < locations.size(); ++i) {
-        for (size_t j = 0; j < i; ++j) {
-            if (locations[i].name != locations[j].name) continue;
-            throw Error(folders[i] / "location.xml",
-                        "has the name \"" + locations[i].name + "\" of " + folders[j].string());
-        }
-    }
-}
-
 std::vector<Location> ReadLocations(const fs::path& content) {
     const std::vector<fs::path> folders = ListFolder(content / "locations", "");
     CheckNumbers(folders);
     std::vector<Location> locations;
     locations.reserve(folders.size());
+    // The lists show a location by its name alone.
+    std::map<std::string, fs::path> names;
     for (const fs::path& folder : folders) {
-        locations.push_back(ReadLocation(folder, &folder == &folders.back()));
+        const Location& location =
+            locations.emplace_back(ReadLocation(folder, &folder == &folders.back()));
+        const auto [first, isNew] = names.emplace(location.name, folder);
+        if (!isNew) {
+            throw Error(folder / "location.xml",
+                        "has the name \"" + first->first + "\" of " + first->second.string());
+        }
     }
-    CheckNames(locations, folders);
     return locations;
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 
 #include "bake/Owned.h"
 
@@ -140,6 +141,16 @@ void Print(const XmlElement& element, const std::string& indent, std::string& ou
     out += "</" + element.name + ">\n";
 }
 
+/// The number that is all of `value`, and nothing else.
+template <typename T>
+std::optional<T> ParseAll(const std::string& value) {
+    const char* end = value.data() + value.size();
+    T number{};
+    const auto [stop, failure] = std::from_chars(value.data(), end, number);
+    if (failure == std::errc() && stop == end) return number;
+    return std::nullopt;
+}
+
 /// The names in a sentence, each framed by `open` and `close`, as in `"a", "b" or "c"`.
 std::string ListNames(const std::vector<std::string>& names, std::string_view open,
                       std::string_view close) {
@@ -184,22 +195,15 @@ const std::string& XmlElement::Text(std::string_view attribute) const {
 }
 
 double XmlElement::Number(std::string_view attribute) const {
-    const std::string& value = Text(attribute);
-    const char* end = value.data() + value.size();
-    double number = 0;
-    const auto [stop, failure] = std::from_chars(value.data(), end, number);
-    if (failure == std::errc() && stop == end) return number;
+    if (const auto number = ParseAll<double>(Text(attribute))) return *number;
     throw Fault("\"" + std::string(attribute) + "\" of " + Label() + " is no number");
 }
 
 int XmlElement::Whole(std::string_view attribute, WholeRange range) const {
     const std::string& value = Text(attribute);
-    const char* end = value.data() + value.size();
-    int number = 0;
-    const auto [stop, failure] = std::from_chars(value.data(), end, number);
-    if (failure == std::errc() && stop == end && number >= range.least &&
-        (number - range.least) % range.step == 0) {
-        return number;
+    const std::optional<int> number = ParseAll<int>(value);
+    if (number && *number >= range.least && (*number - range.least) % range.step == 0) {
+        return *number;
     }
     throw Refuse(*this, attribute, value, Describe(range));
 }
